@@ -1,0 +1,2 @@
+"""Importing this package registers every effect."""
+from . import abilities, car, enemies, hero, interface, weapons, world
