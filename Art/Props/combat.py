@@ -86,7 +86,7 @@ def landmine(prop):
 def turret(prop):
     """The origin is inside the car, so the base starts at the height of the roof."""
     base, head = prop.node('Base'), prop.node('Head', (0, 0, 1.55))
-    base.lathe([(.3, .85), (.32, 1.15), (.24, 1.22), (.12, 1.25), (.12, 1.42)], ORIGIN, IRON, sides=10, smooth=False)
+    base.lathe([(.34, .95), (.32, 1.15), (.24, 1.22), (.12, 1.25), (.12, 1.42)], ORIGIN, STEEL, sides=10, smooth=False)
     with head.at((0, 0, 1.55)):
         head.box((.46, .58, .36), (0, .02, 0), OLIVE, bevel=.1, segments=2)
         head.box((.6, .07, .46), (0, -.29, .02), YELLOW, (-12, 0, 0), bevel=.03, taper=(.8, 1))

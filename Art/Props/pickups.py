@@ -22,7 +22,8 @@ def engine(prop):
         for side in (1, -1):
             mesh.box((.26, .76, .24), (side * .3, 0, .52), RED, (0, side * 35, 0), bevel=.07, segments=2)
             for y in (-.24, 0, .24):
-                pipe(mesh, [(side * .34, y, .38), (side * .52, y, .32), (side * .54, y + .06, .1)], .055, ORANGE)
+                pipe(mesh, [(side * .34, y, .38), (side * .46, y, .33), (side * .46, y + .04, .18)], .05, CHROME)
+            mesh.rod((side * .46, -.3, .16), (side * .46, .48, .16), .085, .1, ORANGE, 8)
         pieces.supercharger(mesh, (0, 0, .54))
         mesh.rod((0, -.36, .27), (0, -.44, .27), .22, .22, SOOT, 10)
         pieces.cog(mesh, (0, -.47, .27), (90, 0, 0), .45, YELLOW)
