@@ -1,0 +1,84 @@
+#include "Engine/Runtime/Runtime.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Math/Random.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Scene/Layers.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Tweener.h"
+
+namespace Engine {
+
+/// In order of construction: a service may use those above it. The scene comes last, so that components can leave
+/// the other services as they go.
+struct Runtime::Services {
+    explicit Services(const RuntimeOptions& options)
+        : random(options.seed)
+        , device(options.mobile, options.editor, options.screenSize)
+        , assets(options.assetFolders)
+        , layers(assets->LoadData("Layers"))
+    {
+    }
+
+    ServiceSlot<Clock> clock;
+    ServiceSlot<RandomStreams> random;
+    ServiceSlot<Device> device;
+    ServiceSlot<TypeRegistry> types;
+    ServiceSlot<AssetLibrary> assets;
+    ServiceSlot<Layers> layers;
+    ServiceSlot<Scheduler> scheduler;
+    ServiceSlot<Tweener> tweener;
+    ServiceSlot<Scene> scene;
+};
+
+std::filesystem::path FindAssetFolder()
+{
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe");
+    for (auto folder = program.parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+        for (const char* assets : {"Assets", "share/stallwood/Assets"}) {
+            if (std::filesystem::exists(folder / assets / "Layers.yaml"))
+                return folder / assets;
+        }
+    }
+    throw std::runtime_error(fmt::format("There is no Assets folder above {}", program.string()));
+}
+
+Runtime::Runtime(const RuntimeOptions& options)
+    : _services(std::make_unique<Services>(options))
+{
+    TypeRegistry& types = *_services->types;
+    if (options.registerTypes)
+        options.registerTypes(types);
+}
+
+Runtime::~Runtime()
+{
+    Services& s = *_services;
+    Log::Guard("Quitting", [&] { s.device->Quitting.Raise(); });
+    s.scene->Clear();
+}
+
+void Runtime::Step(float realDelta)
+{
+    Services& s = *_services;
+    s.clock->Advance(realDelta);
+
+    s.scene->LoadRequested();
+    s.scene->StartNew();
+    s.scheduler->Resume(Wait::EPhase::Update);
+
+    s.scene->Update();
+    s.tweener->Update(s.clock->Delta());
+    s.scene->StartNew();
+
+    s.scene->LateUpdate();
+
+    s.scheduler->Resume(Wait::EPhase::EndOfFrame);
+    s.scene->FreeDestroyed();
+}
+
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Service.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tests {
+
+using namespace Engine;
+
+/// A running engine with the shipped assets, a folder of the test's own assets in front of them, and a fresh save
+/// folder. The test fails if an error is logged that it does not take.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float FrameDelta = 1.0f / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Starts the runtime from `options`, which a fixture's constructor may change first.
+    void SetUp() override;
+    /// Quits and starts again with the same save folder and the current `options`.
+    void Relaunch();
+
+    template <class... Types>
+    void Register()
+    {
+        Service<TypeRegistry>().Add<Types...>();
+    }
+
+    /// Writes a file under the test's assets; `file` includes the extension.
+    void WriteAsset(const std::string& file, const std::string& contents);
+    /// Creates an object from the text of a template.
+    SceneObject& Create(const std::string& yaml, SceneObject* parent = nullptr);
+
+    void Step(int frames = 1, float delta = FrameDelta);
+    void StepFor(float seconds, float delta = FrameDelta);
+    /// False if the condition still does not hold after `seconds`.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    /// The errors logged so far, which then no longer fail the test.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+    RuntimeOptions options;
+    std::optional<Runtime> runtime;
+    std::filesystem::path folder; ///< Temporary; holds the test's assets and saves.
+    Owner owner;                  ///< For the test's own subscriptions, tweens and flows.
+    std::vector<std::string> warnings;
+    std::vector<std::string> infos;
+
+private:
+    std::vector<std::string> _errors;
+    int _createdCount = 0;
+};
+
+}
