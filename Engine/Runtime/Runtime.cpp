@@ -5,6 +5,7 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Layers.h"
@@ -27,6 +28,7 @@ struct Runtime::Services {
     ServiceSlot<Clock> clock;
     ServiceSlot<RandomStreams> random;
     ServiceSlot<Device> device;
+    ServiceSlot<Input> input;
     ServiceSlot<TypeRegistry> types;
     ServiceSlot<AssetLibrary> assets;
     ServiceSlot<Layers> layers;
@@ -66,6 +68,7 @@ void Runtime::Step(float realDelta)
 {
     Services& s = *_services;
     s.clock->Advance(realDelta);
+    s.input->BeginFrame();
 
     s.scene->LoadRequested();
     s.scene->StartNew();
