@@ -1,0 +1,111 @@
+"""Plants the forest round the open ground, and sprinkles the ground itself."""
+import random
+from random import uniform
+
+from Kit import GLOW
+
+import nature
+from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, floor_distance, rim
+from terrain import EXTENT, SETTLED, grass, open_distance, road_distance, wobble
+from world import DETAILS, HIDDEN_PER_HEIGHT, TREES, rising_area_at, scatter
+
+FOLIAGE = {JUNKYARD: nature.DRY, GRAVEYARD: nature.COLD, LAB: nature.SICKLY}
+EDGE_DEPTH = 4.5  # Pines this near to open ground get the fine mesh.
+SHORTEST_PINE = 2.6
+SIGHT = 27  # No camera sees farther than this from open ground.
+
+# What lies about in each area: (weight, prop, look).
+FOREST_LITTER = (
+    (4, nature.flowers, ('E6E2CE',)), (1.5, nature.flowers, ('F0C850',)), (1, nature.flowers, ('A8A0F0',)),
+    (3, nature.fern, (nature.GREEN,)), (1.3, nature.toadstools, ()), (2, nature.pebbles, ('8791A8',)),
+    (1, nature.twig, ()), (1.5, nature.leaves, ('6C9A48', 'A8A048')))
+COLD_LITTER = (
+    (2, nature.flowers, ('B8B0F0',)), (2.5, nature.fern, (nature.COLD,)), (1.2, nature.toadstools, ('58C8D8', GLOW)),
+    (2, nature.pebbles, ('7880A0',)), (4, nature.leaves, ('7A5494', 'B8704C')))
+
+
+def nearest_area(x, z):
+    return min(AREAS, key=lambda area: area.distance(x, z))
+
+
+def foliage_at(x, z):
+    return FOLIAGE.get(nearest_area(x + uniform(-1.5, 1.5), z + uniform(-1.5, 1.5)), nature.GREEN)
+
+
+def _fits(x, z, height):
+    """Whether a pine neither stands on open ground nor hides any."""
+    radius = height * nature.PINE_RADIUS
+    return all(open_distance(x, z + height * share * HIDDEN_PER_HEIGHT) > radius * (1 - share)
+               for share in (0, 0.3, 0.65, 1))
+
+
+def plant_pines(world):
+    """The edge is planted first and closely, so that it reads as a wall; the depths fill in behind it."""
+    for deep, spacing, tallest in ((False, 1.1, (3.6, 4.9)), (True, 1.4, (4.6, 6.2))):
+        points = list(scatter(EXTENT, spacing))
+        random.shuffle(points)
+        for x, z in points:
+            depth = open_distance(x, z)
+            if depth < 0.8 or depth > SIGHT or (depth > EDGE_DEPTH) != deep:
+                continue
+            height = uniform(*tallest)
+            while height >= SHORTEST_PINE and not _fits(x, z, height):
+                height -= 0.3
+            radius = height * nature.PINE_RADIUS * 0.76
+            if height >= SHORTEST_PINE and world.is_free(x, z, radius) and not rising_area_at(x, z):
+                world.place(TREES, nature.pine, x, z, random.randrange(360), height / nature.PINE_HEIGHT,
+                            (foliage_at(x, z), random.choice((0, 0.35, 0.75)), deep))
+                world.take(x, z, radius)
+
+
+def bush_or_rock(world, x, z, size=1, shadow=0.4):
+    kind = random.random()
+    if kind < 0.68:
+        world.place(TREES, nature.bush, x, z, uniform(-40, 40), size * uniform(0.85, 1.25), (foliage_at(x, z),), 2,
+                    radius=0.7, shadow=shadow)
+    elif kind < 0.92:
+        world.place(TREES, nature.rock, x, z, uniform(0, 360), size * uniform(0.55, 0.95), variants=4, radius=0.85,
+                    shadow=shadow)
+    else:
+        world.place(TREES, nature.stump, x, z, uniform(0, 360), size * uniform(1, 1.3), radius=0.5, shadow=shadow)
+
+
+def hedge(world, area):
+    """Closes whatever is still open along a floor's edge, so that every wall can be seen."""
+    for x, z, *_ in rim(area, 0.45, 0.65):
+        x, z = x + uniform(-0.2, 0.2), z + uniform(-0.2, 0.2)
+        if world.is_free(x, z, 0.6) and road_distance(x, z) > 0.2 and floor_distance(x, z) > 0.4:
+            bush_or_rock(world, x, z)
+
+
+def plant_undergrowth(world):
+    for x, z in scatter(SETTLED, 1.2):
+        depth = open_distance(x, z)
+        if 0.9 < depth < 4.5 and world.is_free(x, z, 0.55):
+            if random.random() < 0.5:
+                bush_or_rock(world, x, z, shadow=0)
+            else:
+                world.place(DETAILS, nature.fern, x, z, uniform(0, 360), uniform(0.9, 1.3), (foliage_at(x, z),))
+
+
+def strew(world, area, litter, spacing, allowed=lambda x, z: road_distance(x, z) > 0.3):
+    """Scatters small things that can be walked over."""
+    weights = [weight for weight, _, _ in litter]
+    for x, z in scatter(area.bounds, spacing):
+        if area.distance(x, z) < -0.3 and allowed(x, z) and world.is_free(x, z, 0.35):
+            _, prop, look = random.choices(litter, weights)[0]
+            yaw = uniform(-30, 30) if prop is nature.flowers else uniform(0, 360)
+            world.place(DETAILS, prop, x, z, yaw, uniform(0.8, 1.15), look, variants=2)
+            world.take(x, z, 0.3)
+
+
+def sow_tufts(world, is_paved):
+    for x, z in scatter(SETTLED, 0.8):
+        road = road_distance(x, z)
+        likelihood = 0.55 if road < 0.35 else 0.1 + wobble(x, z, 0.4, 10) * 1.5
+        if road > -0.15 and open_distance(x, z) < 1.2 and random.random() < likelihood and not is_paved(x, z) \
+                and world.is_free(x, z, 0):
+            nature.tuft(world.tile(DETAILS, x, z), x, z, uniform(0.26, 0.46), grass(x, z))
+    for x, z in scatter(SETTLED, 1.5):
+        if road_distance(x, z) < -0.4 and world.is_free(x, z, 0.3) and nearest_area(x, z) not in (GRAVEYARD, LAB):
+            world.place(DETAILS, nature.pebbles, x, z, uniform(0, 360), uniform(0.7, 1.1), ('9A8062',), variants=3)
