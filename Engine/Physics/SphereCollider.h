@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Physics/Collider.h"
+
+namespace Engine {
+
+/// A sphere that grows with the largest of its object's scales. Data: `radius`.
+class SphereCollider final : public Collider {
+public:
+    void Describe(Fields& fields) override;
+
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+
+private:
+    Shape ScaledShape(Vec3 scale) const override;
+
+    float _radius = 0.5f;
+};
+
+}
