@@ -1,9 +1,9 @@
 """Renders the item icons and portraits: all of them, or those named on the command line."""
-from Icons import items
+from Icons import figures, items
 from Icons.studio import photograph
 from Kit import ICONS, arguments
 
-SUBJECTS = {**items.SUBJECTS}
+SUBJECTS = {**items.SUBJECTS, **figures.SUBJECTS}
 
 for name in arguments() or SUBJECTS:
     photograph(SUBJECTS[name](), ICONS / 'Items' / f'{name}.png')

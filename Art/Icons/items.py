@@ -1,5 +1,5 @@
 """The subjects of the icons that are made of props."""
-from Icons.studio import compose, flatten
+from Icons.studio import flatten, presented
 from Kit import Mesh
 from Kit.mesh import ZERO
 from Props import pieces
@@ -8,10 +8,8 @@ from Props.combat import draw_flame
 from Props.pickups import GOLD, draw_coin
 
 
-def prop(name, turn=0, tip=0, roll=0, hide=()):
-    """A prop turned about Z, then tipped towards the camera and rolled in the picture."""
-    turned = compose((flatten(Prop(name), hide=hide), ZERO, (0, 0, turn)))
-    return compose((turned, ZERO, (tip, roll, 0)))
+def prop(name, hide=(), **angles):
+    return presented(flatten(Prop(name), hide=hide), **angles)
 
 
 def wheel():

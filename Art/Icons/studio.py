@@ -7,6 +7,7 @@ from PIL import Image
 from scipy import ndimage
 
 from Kit import PREVIEWS, Mesh, Stage, palette
+from Kit.mesh import ZERO
 
 SIZE = 256
 OVERSAMPLING = 2
@@ -32,12 +33,17 @@ def flatten(model, pose=None, hide=()):
     return compose(*((mesh,) for mesh in model.posed_meshes(pose, hide)))
 
 
+def presented(mesh, turn=0, tip=0, roll=0):
+    """The mesh turned about Z, then tipped towards the camera and rolled in the picture."""
+    return compose((compose((mesh, ZERO, (0, 0, turn))), ZERO, (tip, roll, 0)))
+
+
 def _framing(mesh):
     """The point to aim at and the span that fits the mesh inside the margin."""
     right, up = Vector((1, 0, 0)), Vector((0, sin(radians(PITCH)), cos(radians(PITCH))))
     aim, span = Vector(), 0
     for axis in (right, up):
-        along = [vertex.position.dot(axis) for vertex in mesh.vertices]
+        along = [mesh.vertices[index].position.dot(axis) for face in mesh.faces for index in face.indices]
         aim += axis * (min(along) + max(along)) / 2
         span = max(span, max(along) - min(along))
     return aim, span * SIZE / (SIZE - 2 * MARGIN_PIXELS)
