@@ -4,7 +4,7 @@ import sys
 from Icons.studio import compose, flatten, presented
 from Kit import GLOW, ROOT, palette
 from Kit.mesh import ZERO
-from Props.pieces import star
+from Props.pieces import arch, front_decal, star
 
 sys.path.append(str(ROOT / 'Art' / 'Characters'))
 
@@ -13,6 +13,7 @@ import survivor
 import survivor_clips
 import walkers
 import weapons
+from parts import MOUTH
 
 ARMOUR = ('Helmet', 'Vest', 'Boots')
 
@@ -28,28 +29,41 @@ def head(model, pose, hide=()):
     return compose(*((mesh, -model.matrix_of('Neck', pose).translation) for mesh in parts))
 
 
-def sweat(mesh):
-    for x, z, scale in ((.5, .5, 1), (-.5, .62, .75)):
-        mesh.lathe([(0, -.08), (.06, -.055), (.075, 0), (.04, .08), (0, .17)], (x, -.3, z), 'CFF0FF', (0, x * 40, 0),
-                   scale=scale, low='4FB4F0')
+def scared(mesh):
+    """Beads of sweat."""
+    for x, z, scale in ((.35, .44, .9), (-.35, .3, .75)):
+        mesh.lathe([(0, -.08), (.06, -.055), (.075, 0), (.04, .08), (0, .17)], (x, -.33, z), 'CFF0FF', scale=scale,
+                   low='4FB4F0')
 
 
-def sparkles(mesh):
-    for x, z, radius in ((.5, .85, .15), (-.52, .2, .11)):
-        mesh.slab(star(radius, radius * .38, 4), .02, (x, -.3, z), 'FFE95C', material=GLOW)
-
-
-def steam(mesh):
+def happy(mesh):
+    """A wide grin and rosy cheeks."""
+    front_decal(mesh, [(-x, .15 - z) for x, z in arch(.2, .16, 10)], -.385, MOUTH)
+    front_decal(mesh, [(-.18, .14), (-.15, .09), (.15, .09), (.18, .14)], -.39, palette.WHITE, GLOW)
+    mesh.dot(.08, .03, (0, -.39, .03), 'FF7F8E', 10)
     for side in (1, -1):
-        for x, z, radius in ((.48, .36, .05), (.54, .46, .07), (.56, .61, .095)):
-            mesh.ball(radius, (side * x, -.1, z), 'FF7A5C', low=palette.CAR_RED)
+        mesh.dot(.06, .035, (side * .23, -.345, .235), 'FF9F88', 10)
+
+
+def angry(mesh):
+    """Gritted teeth and a throbbing vein."""
+    front_decal(mesh, [(-.2, .01), (.2, .01), (.15, .155), (-.15, .155)], -.385, MOUTH)
+    for x in (-.12, -.04, .04, .12):
+        for z in (.055, .112):
+            mesh.dot(.05, .035, (x * (1.15 - z * 2), -.39, z), palette.WHITE, 4, GLOW)
+    for quarter in range(0, 360, 90):
+        with mesh.at((.3, -.7, .72), (0, quarter + 15, 0)):
+            mesh.slab([(.02, .13), (.025, .025), (.13, .02), (.13, .06), (.065, .065), (.06, .13)], .03, ZERO, 'FF3A3A')
 
 
 def survivor_portrait(mood, roll=0, flourish=None):
-    mesh = presented(head(survivor.build(), survivor_clips.portrait(mood), ARMOUR), turn=14, roll=roll)
+    """His head in a mood, with what `flourish` draws on it to make the mood plain at a small size."""
+    model, pose = survivor.build(), survivor_clips.portrait(mood)
+    mesh = head(model, pose, ARMOUR)
     if flourish:
+        mesh.matrix = model.matrix_of('Neck', pose).to_3x3().to_4x4()
         flourish(mesh)
-    return mesh
+    return presented(mesh, turn=14, tip=9, roll=roll)
 
 
 def enemy_portrait(model):
@@ -74,6 +88,19 @@ def vest():
     return presented(mesh, turn=-16)
 
 
+def boots():
+    """The boots with the cuffs, straps and soles that are too small to be seen in play."""
+    mesh, model = armour('Boots'), survivor.build()
+    for side in 'LR':
+        with mesh.at(model.matrix_of('Shin' + side).translation):
+            mesh.lathe([(.15, -.04), (.175, .02), (.175, .1), (.12, .1)], ZERO, palette.SURVIVOR_CAP, sides=10)
+            mesh.rod(ZERO, (0, 0, .105), .12, .12, palette.INK, 10)
+        with mesh.at(model.matrix_of('Foot' + side).translation):
+            mesh.box((.34, .5, .08), (0, -.07, -.13), palette.RUBBER, bevel=.02)
+            mesh.box((.33, .07, .22), (0, -.16, .005), palette.LEATHER, taper=(.9, 1))
+    return presented(mesh, turn=40, roll=-8)
+
+
 def weapon(model, roll):
     """A weapon from the side, pointing up and to the right."""
     return presented(flatten(model), turn=76, tip=-6, roll=-roll)
@@ -82,16 +109,16 @@ def weapon(model, roll):
 SUBJECTS = {
     'HeavyVest': vest,
     'Helmet': lambda: presented(armour('Helmet'), turn=-32, tip=6, roll=6),
-    'SteelBoots': lambda: presented(armour('Boots'), turn=48),
+    'SteelBoots': boots,
     'Spitter': lambda: presented(flatten(weapons.spitter()), turn=48),
     'Pistol': lambda: weapon(weapons.pistol(), 14),
     'PumpShotgun': lambda: weapon(weapons.pump_shotgun(), 32),
     'Ak': lambda: weapon(weapons.rifle(), 32),
     'Wrench': lambda: weapon(weapons.wrench(), 45),
     'SurvivorNeutral': lambda: survivor_portrait('Neutral'),
-    'SurvivorScared': lambda: survivor_portrait('Scared', -5, sweat),
-    'SurvivorHappy': lambda: survivor_portrait('Happy', -8, sparkles),
-    'SurvivorAngry': lambda: survivor_portrait('Angry', 4, steam),
+    'SurvivorScared': lambda: survivor_portrait('Scared', -5, scared),
+    'SurvivorHappy': lambda: survivor_portrait('Happy', -7, happy),
+    'SurvivorAngry': lambda: survivor_portrait('Angry', 4, angry),
     'Zombie': lambda: enemy_portrait(walkers.walker_a()),
     'Boss': lambda: enemy_portrait(boss.build()),
 }
