@@ -46,14 +46,11 @@ def happy(mesh):
 
 
 def angry(mesh):
-    """Gritted teeth and a throbbing vein."""
+    """Gritted teeth."""
     front_decal(mesh, [(-.2, .01), (.2, .01), (.15, .155), (-.15, .155)], -.385, MOUTH)
     for x in (-.12, -.04, .04, .12):
         for z in (.055, .112):
             mesh.dot(.05, .035, (x * (1.15 - z * 2), -.39, z), palette.WHITE, 4, GLOW)
-    for quarter in range(0, 360, 90):
-        with mesh.at((.3, -.7, .72), (0, quarter + 15, 0)):
-            mesh.slab([(.02, .13), (.025, .025), (.13, .02), (.13, .06), (.065, .065), (.06, .13)], .03, ZERO, 'FF3A3A')
 
 
 def survivor_portrait(mood, roll=0, flourish=None):

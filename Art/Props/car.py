@@ -105,11 +105,12 @@ def hood_mended(mesh):
 
 
 def wheel_broken(mesh):
-    """A bare hub propped on bricks, and the mud of the ditch that took the wheel."""
-    for side, axle in ((RIGHT, FRONT_AXLE), (RIGHT, REAR_AXLE), (LEFT, FRONT_AXLE)):
-        for y, z, radius in ((-.3, .95, .2), (.05, 1.02, .16), (.45, .82, .18)):
-            mesh.ball((.17, radius * 1.2, radius * .6), (side * .95, axle + y, z), '80664B', (-y * 100, 0, 0),
-                      jitter=.1, material=PLAIN)
+    """A bare hub propped on bricks, with the toolbox left beside it."""
+    with mesh.at((-1.5, .1, 0), (0, 0, -72)):
+        mesh.box((.58, .32, .28), (0, 0, .14), '3F86B8')
+        mesh.box((.61, .35, .12), (0, 0, .32), '58A6D8')
+        mesh.box((.3, .06, .07), (0, 0, .42), CHROME, bevel=.02)
+        mesh.box((.1, .04, .12), (0, -.18, .25), YELLOW, bevel=0)
     mesh.lathe([(.22, 0), (.22, .07), (.09, .08), (.08, .18)], (-1.06, FRONT_AXLE, .58), CHROME, (0, -90, 0), 10,
                smooth=False)
     for y, z, turn in ((-.17, .09, 84), (.17, .09, 98), (0, .27, 8)):

@@ -60,7 +60,8 @@ def chest(prop):
     with lid.at((0, 0, .6), TURNED):
         lid.slab(arch(.45, .42), 1.3, ORIGIN, wood, (0, 0, 90), bevel=.03)
         for x in (-.45, .45):
-            lid.slab(arch(.49, .47), .18, (x, 0, 0), trim, (0, 0, 90), bevel=.02)
+            lid.slab(arch(.49, .47), .18, (x, 0, -.006), trim, (0, 0, 90), bevel=.02)
+        lid.box((1.16, .76, .03), ORIGIN, 'FF5A7A', bevel=0, material=PLAIN)
         lid.box((.34, .12, .38), (0, -.48, 0), trim, bevel=.05)
         lid.ball((.1, .06, .12), (0, -.54, 0), 'FF5A7A', detail=1, material=GLOW, low='D01E50')
         lid.slab(star(.24, .12, 5), .1, (0, -.16, .385), 'FFF08A', (-66, 0, 0))
