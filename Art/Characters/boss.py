@@ -4,10 +4,10 @@ from Kit.animation import ease_out, layered, overshoot, wave
 
 from biped import Biped, Gait, controls
 from enemy_clips import FORWARDS, SQUASH, Enemy
-from parts import BONE, MOUTH, egg, fangs, fist, glaring_eyes, horn, legs, limb, toadstool
+from parts import BONE, MOUTH, egg, fangs, fist, glaring_eyes, horn, legs, limb, strap, toadstool
 
 SKIN = '7FC4A8'
-FLANNEL, CHECK = 'D9362F', '6B1A30'
+FLANNEL, CHECK = 'E84238', '7A1C32'
 BEARD = 'E4E0D2'
 BARK, HEARTWOOD = '8A5A3A', 'F0CC8A'
 EMBER = 'FF9A1F'
@@ -25,9 +25,9 @@ def _trunk(figure):
     with figure.on('Chest'):
         figure.box((1, 0.84, 1.04), (0, 0, 0.58), FLANNEL, bevel=0.24, segments=2, taper=(1.4, 1))
         for x in (-0.27, 0.27):
-            figure.box((0.13, 0.86, 0.98), (x, 0, 0.625), CHECK, bevel=0.2, material=PLAIN)
+            strap(figure, x, 0.13, 0.432, 0.2, 1.112, 0.24, CHECK)
         for z in (0.45, 0.74):
-            figure.box((0.78, 0.87, 0.09), (0, 0, z), CHECK, bevel=0, material=PLAIN)
+            figure.box((0.42 + z * 0.55, 0.852, 0.12), (0, 0, z), 'A02432', bevel=0, material=PLAIN)
         figure.box((1.02, 0.86, 0.34), (0, 0, 0.08), '3A3F6E', bevel=0.14)
         figure.box((0.3, 0.08, 0.22), (0, -0.44, 0.14), palette.COIN, bevel=0)
         figure.ball((0.56, 0.36, 0.24), (0, 0.26, 1.04), '5FA845', detail=1, smooth=False)
@@ -113,8 +113,8 @@ def build():
                       SwingR=(6, 24, 14), Step=(0.04, 0, 0), Toe=(0, 0, 10))
     enemy = Enemy(BODY, [figure], stance, Gait(2.4, 30, lift=0.18, bounce=0.05, crouch=0.1), arm_swing=15, sway=5,
                   falls=FORWARDS, step_event='Step')
-    enemy.slam(wrist=50)
-    enemy.slam('Attack1', impact=0.5, wrist=50)
+    enemy.slam(wrist=62)
+    enemy.slam('Attack1', impact=0.5, wrist=62)
     enemy.throw('L')
     enemy.leap()
     _spin(enemy)

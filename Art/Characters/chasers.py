@@ -79,8 +79,8 @@ def charger():
     with figure.on('Chest'):
         figure.box((0.56, 0.5, 0.74), (0, 0, 0.32), red, bevel=0.12, taper=(1.7, 1.2))
         for x in (-0.1, 0.1):
-            figure.poly([(x + 0.05, 0.266, 0.12), (x - 0.05, 0.266, 0.12), (x - 0.05, 0.3, 0.56), (x + 0.05, 0.3, 0.56)],
-                        BONE)
+            figure.poly([(x + 0.05, 0.266, 0.12), (x - 0.05, 0.266, 0.12), (x - 0.05, 0.3, 0.56),
+                         (x + 0.05, 0.3, 0.56)], BONE)
     for sign in figure.both('Arm'):
         figure.rod((0, 0, 0), (0, 0, -0.3), 0.13, 0.12, skin, sides=5)
         figure.lathe([(0.28, -0.08), (0.23, 0.12), (0, 0.22)], (sign * 0.04, 0, 0.04), palette.CHROME,
@@ -88,8 +88,10 @@ def charger():
         figure.rod((sign * 0.12, 0, 0.18), (sign * 0.28, 0, 0.42), 0.08, 0, BONE, sides=4)
     for _ in figure.both('Forearm'):
         figure.lathe([(0, -0.44), (0.17, -0.38), (0.17, -0.2), (0.1, 0.04)], (0, 0, 0), skin, sides=6)
+        figure.rod((0, 0, -0.08), (0, 0, -0.2), 0.16, 0.19, palette.LEATHER)
     with figure.on('Neck'):
         figure.box((0.54, 0.5, 0.46), (0, 0, 0.25), skin, bevel=0.1)
+        figure.lathe([(0.4, 0.36), (0.39, 0.43)], (0, 0.02, 0), palette.CHROME, sides=8, material=PLAIN)
         figure.lathe([(0.38, 0.37), (0.33, 0.56), (0.17, 0.67), (0, 0.69)], (0, 0.02, 0), red, sides=8)
         figure.box((0.11, 0.6, 0.16), (0, 0.02, 0.62), BONE, bevel=0, taper=(1, 0.6))
         glaring_eyes(figure, 0.125, -0.254, 0.28, 0.08, '2F4038')
@@ -155,7 +157,7 @@ def _goblin_head(figure, skin):
 
 def thief():
     """A masked goblin with a vacuum cleaner and a sack of other people's coins."""
-    skin, nozzle = '4FD07A', (0, 0, -0.62)
+    skin, nozzle = '6FE89A', (0, 0, -0.62)
     body = Biped(hip_height=0.46, hip_width=0.12, shoulder=(0.26, 0, 0.32), upper_arm=0.2, forearm=0.2,
                  neck=(0, -0.06, 0.38), extras=(('Load', 'Chest', (0, 0.16, 0.2)),))
     figure = body.figure()
@@ -176,8 +178,8 @@ def thief():
         figure.lathe([(0.22, -0.6), (0.07, -0.4), (0.07, -0.2)], (0, 0, 0), palette.CHROME, sides=6, shade=0)
         with figure.at((0, 0, -0.605), FACING_FRONT):
             figure.dot(0.17, 0.17, (0, 0, 0), palette.INK, 6)
-    stance = controls(Hips_move=(0, 0, -0.05), Chest=18, Neck=-18, SwingL=(20, 35, 0), ElbowL=70, SwingR=(40, 22, -14),
-                      ElbowR=55)
+    stance = controls(Hips_move=(0, 0, -0.05), Chest=18, Neck=-18, SwingL=(20, 35, 0), ElbowL=70, SwingR=(46, 22, -14),
+                      ElbowR=62)
     enemy = Enemy(body, [figure], stance, Gait(3, 12, contact=0.38, lift=0.18), arm_swing=16, falls=FORWARDS)
     enemy.socket('Vacuum', nozzle, FACING_FRONT, parent='HandR')
     enemy.swipe()

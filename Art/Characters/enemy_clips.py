@@ -100,7 +100,8 @@ class Enemy(Model):
         motion = keyframes(
             (0, self.pose()),
             (0.1, self.pose(Chest=-26, Neck=-18, Swing=(110, 45, 0), Root_scale=STRETCH, Jaw=30), ease_out),
-            (0.28, fallen(40, Hop=0.3, Chest=-falls * 12, Swing=(120, 50, 0), Elbow=30, StepL=(0, -0.15, 0.15)), linear),
+            (0.28, fallen(40, Hop=0.3, Chest=-falls * 12, Swing=(120, 50, 0), Elbow=30, StepL=(0, -0.15, 0.15)),
+             linear),
             (0.46, fallen(90, Swing=(30, 80, 0), Step=(0.08, falls * 0.25, 0.08), Neck=resting_head), linear),
             (0.6, fallen(98, Hop=0.13, Swing=(-falls * 40, 85, 0), Step=(0.1, falls * 0.35, 0.15), Neck=20), ease_out),
             (0.76, fallen(88, Swing=(0, 80, 0), Step=(0.12, falls * 0.15, 0.03), Neck=resting_head), ease_in),
@@ -117,19 +118,19 @@ class Enemy(Model):
         settled = abs(channel(pose, 'Root').x) / 90 * 0.1
         return layered(pose, {'Root_move': (0, 0, channel(pose, 'Hop').x - lowest - settled)})
 
-    def slam(self, name='Attack', impact=0.6, wrist=10):
+    def slam(self, name='Attack', impact=0.6, wrist=14):
         """Both arms go up and come down."""
-        struck = dict(Chest=34, Neck=-24, Hips_move=(0, -0.2, -0.12), StepL=(0, -0.3, 0), Elbow=5, Wrist=wrist)
+        struck = dict(Chest=32, Neck=-20, Hips_move=(0, -0.2, -0.12), StepL=(0, -0.3, 0), Elbow=5, Wrist=wrist)
         self.act(
             name,
             (0, self.pose()),
             (impact * 0.2, self.pose(Chest=8, Hips_move=(0, 0, -0.05))),
-            (impact - 0.2, self.pose(Chest=-22, Neck=6, Hips_move=(0, 0.07, 0.02), Swing=(160, 28, 0), Elbow=25,
+            (impact - 0.2, self.pose(Chest=-22, Neck=6, Hips_move=(0, 0.07, 0.02), Swing=(155, 40, 0), Elbow=25,
                                      Wrist=-10, Jaw=30, StepL=(0, -0.05, 0.1)), ease_out),
-            (impact - 0.11, self.pose(Chest=-28, Neck=6, Hips_move=(0, 0.08, 0.03), Swing=(172, 26, 0), Elbow=35,
+            (impact - 0.11, self.pose(Chest=-28, Neck=6, Hips_move=(0, 0.08, 0.03), Swing=(168, 38, 0), Elbow=35,
                                       Jaw=34, StepL=(0, -0.1, 0.16), Root_scale=(0.96, 0.96, 1.07))),
-            (impact, self.pose(Swing=(92, 0, -8), Root_scale=(1.06, 1.06, 0.92), **struck), ease_in),
-            (impact + 0.3, self.pose(Swing=(84, 4, -6), **struck), spring),
+            (impact, self.pose(Swing=(102, 4, -6), Root_scale=(1.06, 1.06, 0.92), **struck), ease_in),
+            (impact + 0.3, self.pose(Swing=(94, 6, -4), **struck), spring),
             (1.25, self.pose(Chest=-5, StepL=(0, -0.04, 0.04))),
             (1.5, self.pose()))
 

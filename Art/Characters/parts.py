@@ -57,6 +57,13 @@ def rags(mesh, width, depth, height, colour):
             mesh.poly(tatter if y < 0 else tatter[::-1], rgb(colour) * 0.7)
 
 
+def strap(mesh, x, width, depth, bottom, top, corner, colour):
+    """A band that runs up the front of a bevelled trunk, over the shoulder and down the back."""
+    inset = corner * 0.29
+    front = [(depth, bottom), (depth, top - corner), (depth - inset, top - inset), (depth - corner, top)]
+    mesh.slab([*front, *((-y, z) for y, z in reversed(front))], width, (x, 0, 0), colour, (0, 0, 90), material=PLAIN)
+
+
 def bulging_eye(mesh, position, radius, rim, colour=EYE, pupil=PUPIL):
     with mesh.at(position):
         mesh.dot(radius + 0.035, radius + 0.04, (0, -0.002, -0.005), rim)

@@ -29,13 +29,13 @@ def line_up(name, pitch, heading):
     stage = Stage(1800, 1000, 17, pitch, aim=(0, 0, 1.4), samples=6)
     stage.ground()
     rows = ((-2.7, 2.05, ('Survivor', 'WalkerA', 'WalkerB', 'WalkerC', 'Runner', 'Charger', 'Bomber', 'Thief')),
-            (1.1, 2.4, ('Survivor', 'Lobber', 'Leaper', 'Summoner', 'ZombieHand', 'Brute')))
+            (0.6, 2.2, ('Survivor', 'Lobber', 'Leaper', 'Summoner', 'ZombieHand', 'Brute')))
     for row, (height, spacing, names) in enumerate(rows):
         for column, character in enumerate(names):
             position = (column * spacing - 7.4, height / sin(radians(pitch)), 0)
             clip = 'AimRifle' if character == 'Survivor' else 'Idle'
             show(stage, CHARACTERS[character][0](), clip, 0, position, heading, hide=('Cap',) if row else ARMOUR)
-    show(stage, CHARACTERS['Boss'][0](), 'Idle', 0, (6.6, 2.2 / sin(radians(pitch)) - 1, 0), heading, 0.8)
+    show(stage, CHARACTERS['Boss'][0](), 'Idle', 0, (6.3, 2.9 / sin(radians(pitch)) - 1, 0), heading, 0.7)
     stage.render(PREVIEWS / f'{name}.png')
 
 

@@ -5,19 +5,22 @@ from Kit.animation import ease_in, ease_out, overshoot, spring
 from biped import Biped, Gait, controls
 from enemy_clips import FORWARDS, SQUASH, STRETCH, Enemy
 from parts import (BONE, FACING_FRONT, MOUTH, PUPIL, TOOTH, bulging_eye, claws, egg, fangs, fist, legs, limb,
-                   toadstool)
+                   strap, toadstool)
 
 
 def lobber():
     """A pot-bellied slopper with a tub of acid on his back and one overgrown throwing arm."""
-    skin = 'E0CF5E'
+    skin = 'F2DC6B'
     body = Biped(hip_height=0.5, hip_width=0.2, shoulder=(0.42, 0, 0.58), upper_arm=0.3, forearm=0.3,
                  neck=(0, -0.16, 0.64), size=1.08,
                  extras=(('Load', 'Chest', (0, 0.3, 0.4)), ('Jaw', 'Neck', (0, 0, 0.08))))
     figure = body.figure()
-    legs(figure, body, 0.125, '2F7A78', skin)
+    legs(figure, body, 0.125, '8A4A7A', '8A4A7A')
     with figure.on('Chest'):
-        egg(figure, (0.48, 0.46, 0.46), (0, -0.04, 0.3), skin, low='2F7A78')
+        egg(figure, (0.48, 0.46, 0.46), (0, -0.04, 0.3), skin)
+        figure.lathe([(0.3, -0.16), (0.48, 0.04), (0.51, 0.22)], (0, -0.04, 0), '8A4A7A', sides=8)
+        for x, z, radius in ((0.2, 0.42, 0.075), (0.05, 0.33, 0.05)):
+            figure.ball(radius, (x, -0.45, z), palette.ACID, detail=1, material=GLOW, low='4FB82A')
     for sign in figure.both('Arm'):
         limb(figure, 0.32, 0.13 - sign * 0.04, 0.1 - sign * 0.02, skin, sides=5)
     for sign in figure.both('Forearm'):
@@ -32,14 +35,18 @@ def lobber():
         for x, radius in ((-0.13, 0.09), (0.13, 0.11)):
             bulging_eye(figure, (x, -0.245, 0.34), radius, '6B5A2A', 'E6FFB0', palette.INK)
         figure.dot(0.28, 0.12, (0, -0.246, 0.1), MOUTH, 4)
+        fangs(figure, (-0.12, 0, 0.12), -0.252, 0.185, 0.09, 0.045)
+        figure.slab([(-0.27, 0.5), (-0.25, 0.42), (0, 0.38), (0.25, 0.44), (0.27, 0.53), (0, 0.46)], 0.1, (0, -0.26, 0),
+                    '8A6A2A', material=PLAIN)
     with figure.on('Jaw'):
         figure.box((0.6, 0.42, 0.15), (0, -0.14, -0.05), skin, bevel=0.06)
         figure.rod((0.1, -0.33, 0.04), (0.1, -0.38, -0.24), 0.09, 0, palette.ACID, sides=4, material=GLOW)
     with figure.on('Load'), figure.at((0, 0.26, 0), (-12, 0, 0)):
         figure.lathe([(0.3, -0.2), (0.42, 0.25), (0.4, 0.68)], (0, 0, 0), '2FA39A', sides=8)
+        figure.lathe([(0.44, 0.2), (0.44, 0.33)], (0, 0, 0), palette.CHROME, sides=8, material=PLAIN)
         figure.lathe([(0.35, 0.685), (0, 0.73)], (0, 0, 0), 'E2FF7A', sides=8, material=GLOW, low='7FE02A')
         figure.ball(0.11, (0.1, 0.05, 0.76), 'EEFFB0', detail=1, material=GLOW, low=palette.ACID)
-        figure.rod((0, 0.37, 0.68), (0, 0.43, 0.2), 0.1, 0, palette.ACID, sides=4, material=GLOW)
+        figure.rod((0, 0.37, 0.68), (0, 0.44, 0.3), 0.1, 0, palette.ACID, sides=4, material=GLOW)
     stance = controls(Hips_move=(0, 0, -0.03), Chest=8, Neck=-10, SwingL=(10, 30, 0), SwingR=(15, 32, 0), ElbowL=30,
                       ElbowR=60)
     enemy = Enemy(body, [figure], stance, Gait(1.4, 22, lift=0.11), sway=9, falls=FORWARDS)
@@ -81,7 +88,7 @@ def brute():
         figure.box((1.12, 0.96, 0.52), (0, -0.02, 0.2), denim, bevel=0.19, segments=2)
         figure.box((0.58, 0.12, 0.3), (0, -0.44, 0.5), denim)
         for sign in (1, -1):
-            figure.box((0.15, 0.9, 0.76), (sign * 0.3, 0, 0.74), denim, bevel=0.2, material=PLAIN)
+            strap(figure, sign * 0.27, 0.16, 0.445, 0.36, 1.115, 0.26, denim)
             figure.dot(0.055, 0.055, (sign * 0.2, -0.51, 0.54), 'FFD24A')
         for position, radius in (((0.58, 0.1, 1.15), 0.28), ((0.32, 0.26, 1.08), 0.25)):
             figure.ball((radius, radius, radius * 0.55), position, '7FBF45', detail=1, smooth=False)
@@ -143,7 +150,8 @@ def leaper():
         figure.box((0.8, 0.6, 0.16), (0, -0.22, -0.11), belly, bevel=0.07)
     stance = controls(Hips_move=(0, 0.1, -0.3), Chest=30, Neck=-30, Swing=(45, 18, 0), Elbow=25, Step=(0.12, 0, 0),
                       Toe=(0, 0, 24))
-    enemy = Enemy(body, [figure], stance, Gait(2.2, 20, contact=0.45, lift=0.18, bounce=0.07, crouch=0.24), arm_swing=28)
+    prowl = Gait(2.2, 20, contact=0.45, lift=0.18, bounce=0.07, crouch=0.24)
+    enemy = Enemy(body, [figure], stance, prowl, arm_swing=28)
     enemy.slam()
     enemy.leap()
     return enemy
@@ -205,8 +213,8 @@ def summoner():
                 figure.rod((sign * 0.17, 0.12, 0.52), (sign * x, y, z), 0.19, 0, hair, sides=5, shade=0.15)
     with figure.on('Jaw'):
         figure.box((0.38, 0.36, 0.13), (0, -0.12, -0.06), skin, bevel=0.05)
-    stance = controls(Hips_move=(0, 0, -0.03), Chest=8, Neck=-8, SwingL=(30, 25, 0), ElbowL=65, SwingR=(25, 30, 22),
-                      ElbowR=55, WristR=(78, 12, 0))
+    stance = controls(Hips_move=(0, 0, -0.03), Chest=8, Neck=-8, SwingL=(30, 25, 0), ElbowL=65, SwingR=(25, 30, 26),
+                      ElbowR=55, WristR=(80, -34, 0))
     enemy = Enemy(body, [figure], stance, Gait(1.5, 24, lift=0.1), arm_swing=9, sway=4)
     enemy.socket('Orb', parent='Spark')
     enemy.swipe()

@@ -3,13 +3,13 @@ from Kit import GLOW, PLAIN, Model, palette
 from Kit.palette import CREAM, INK, LEATHER, WHITE
 
 import survivor_clips
-from parts import MOUTH, egg, limb
+from parts import MOUTH, egg, limb, strap
 from survivor_clips import BODY
 
 SKIN, COAT = palette.SURVIVOR_SKIN, palette.SURVIVOR_COAT
 HAIR = '8A4622'
 JEANS = '35599F'
-ARMOUR = '5F9A6A'
+ARMOUR = '7389C2'
 
 
 def _limbs(figure):
@@ -24,27 +24,31 @@ def _limbs(figure):
     for _ in figure.both('Forearm'):
         limb(figure, 0.23, 0.11, 0.095, CREAM, shade=0.15)
     for _ in figure.both('Hand'):
-        egg(figure, 0.12, (0, 0, 0), SKIN, sides=7, rings=3, shade=0.15)
+        egg(figure, 0.12, (0, 0, 0), SKIN, shade=0.15)
 
 
 def _trunk(figure):
     with figure.on('Chest'):
         figure.box((0.6, 0.44, 0.56), (0, 0, 0.23), COAT, bevel=0.12, segments=2)
         figure.box((0.17, 0.05, 0.42), (0, -0.205, 0.24), CREAM, bevel=0, material=PLAIN)
+        for x in (-0.17, 0.17):
+            strap(figure, x, 0.06, 0.23, 0.1, 0.52, 0.12, LEATHER)
     with figure.on('Pack'):
-        figure.box((0.5, 0.3, 0.48), (0, 0.15, -0.2), 'C9A05E', bevel=0.1)
-        figure.box((0.32, 0.1, 0.2), (0, 0.32, -0.27), LEATHER, bevel=0)
+        figure.box((0.5, 0.3, 0.48), (0, 0.15, -0.2), 'C9A05E', bevel=0.1, segments=2)
+        figure.box((0.32, 0.1, 0.2), (0, 0.32, -0.27), LEATHER)
         figure.rod((-0.33, 0.26, 0.08), (0.33, 0.26, 0.08), 0.12, 0.12, palette.CAR_RED, sides=8)
+        for x in (-0.2, 0.14):
+            figure.rod((x, 0.26, 0.08), (x + 0.06, 0.26, 0.08), 0.128, 0.128, CREAM, sides=8, material=PLAIN)
 
 
 def _head(figure):
     with figure.on('Neck'):
         figure.box((0.74, 0.66, 0.64), (0, 0, 0.32), SKIN, bevel=0.17, segments=3, shade=0.12)
-        figure.box((0.78, 0.38, 0.48), (0, 0.18, 0.42), HAIR, bevel=0.12)
+        figure.box((0.78, 0.38, 0.48), (0, 0.18, 0.42), HAIR, bevel=0.12, segments=2)
         figure.box((0.56, 0.46, 0.25), (0, -0.135, 0.07), HAIR, bevel=0.1, segments=2, taper=(1.3, 1), shade=0.15)
         egg(figure, (0.075, 0.07, 0.062), (0, -0.35, 0.235), 'FF9F78', sides=6, rings=3, material=PLAIN)
         for sign in (1, -1):
-            figure.ball((0.06, 0.075, 0.1), (sign * 0.39, -0.03, 0.3), SKIN, detail=1)
+            egg(figure, (0.06, 0.075, 0.1), (sign * 0.39, -0.03, 0.3), SKIN, sides=6, rings=3)
             # Closed lids, which show when the eyes in front of them are flattened.
             figure.dot(0.085, 0.02, (sign * 0.16, -0.333, 0.345), INK, 6)
     with figure.on('Eyes'):
@@ -55,8 +59,9 @@ def _head(figure):
     for _ in figure.both('Brow'):
         figure.box((0.21, 0.05, 0.06), (0, 0, 0), HAIR, bevel=0, material=PLAIN)
     with figure.on('Mouth'):
-        figure.dot(0.125, 0.048, (0, -0.002, 0), MOUTH, 10)
-        figure.dot(0.1, 0.024, (0, -0.007, 0.016), WHITE, 8, GLOW)
+        grin = ((-0.135, 0.04), (-0.1, -0.015), (-0.04, -0.042), (0.04, -0.042), (0.1, -0.015), (0.135, 0.04))
+        figure.poly([(x, -0.002, z) for x, z in grin], MOUTH)
+        figure.poly([(x, -0.007, z) for x, z in ((-0.12, 0.035), (-0.09, 0), (0.09, 0), (0.12, 0.035))], WHITE, GLOW)
     with figure.on('Bubble'):
         egg(figure, 0.15, (0.09, -0.11, 0), 'CFF0FF', rings=4, material=GLOW, low='7FC4F0')
 
@@ -117,6 +122,6 @@ def build():
     model = Model(_body(), _cap(), _helmet(), _vest(), _boots())
     model.socket('Weapon', parent='HandR')
     model.socket('Carry', (0, -0.68, 0.08), parent='Chest')
-    model.socket('Spitter', (0.54, 0.24, 0.46), parent='Chest')
+    model.socket('Spitter', (0.6, 0.2, 0.42), parent='Chest')
     model.clips = survivor_clips.clips()
     return model

@@ -22,9 +22,9 @@ def _face(frown=0, raised=0, eyes=1, mouth=(1, 1)):
 
 
 SHUT = 0.01
-FACES = {'Neutral': _face(4), 'Angry': _face(18, -0.015), 'Scared': _face(-20, 0.04, 1.25, (0.8, 2.1)),
-         'Happy': _face(-8, 0.025, 1, (1.3, 1.7)), 'Asleep': _face(-10, -0.02, SHUT, (0.5, 0.8)),
-         'Groggy': _face(-6, -0.02, 0.5, (0.7, 0.6)), 'Yawning': _face(-18, 0.02, SHUT, (0.85, 2.2))}
+FACES = {'Neutral': _face(4), 'Angry': _face(18, -0.015, 0.92, (0.85, 0.8)), 'Scared': _face(-20, 0.04, 1.25, (0.6, 2.1)),
+         'Happy': _face(-3, 0.03, 0.9, (1.35, 1.9)), 'Asleep': _face(-10, -0.02, SHUT, (0.5, 0.8)),
+         'Groggy': _face(-6, -0.02, 0.5, (0.7, 0.6)), 'Yawning': _face(-18, 0.02, SHUT, (0.7, 2.2))}
 
 STANDING = controls(Hips_move=(0, 0, -0.015), Step=(0.02, 0, 0), Toe=(0, 0, 10), ReachL=(0.46, -0.05, -0.07),
                     ReachR=(-0.47, -0.14, 0), GripR=(18, 0, -6), **FACES['Neutral'])
@@ -146,7 +146,8 @@ def _mine():
     ready = swing((-0.36, -0.42, 0.3), (-30, 0, 0), (6, 0, 0), 0)
     return _clip('Mine', 0.5, keyframes(
         (0, ready), (0.19, swing((-0.58, 0.14, 0.78), (-135, 0, 10), (-16, 6, -32), -0.05), ease_out),
-        (0.3, swing((-0.14, -0.7, 0.22), (14, 0, 8), (24, -4, 24), 0.06, Root_scale=(1.05, 1.05, 0.94), Pack=20), ease_in),
+        (0.3, swing((-0.14, -0.7, 0.22), (14, 0, 8), (24, -4, 24), 0.06, Root_scale=(1.05, 1.05, 0.94), Pack=20),
+         ease_in),
         (0.37, swing((-0.18, -0.62, 0.26), (-6, 0, 8), (20, -3, 20), 0.05, Hat_move=(0, 0, 0.05)), ease_out),
         (0.5, ready)), {'breakLoot': [0.3]})
 
@@ -164,8 +165,7 @@ def _wake_up():
 
     def sitting(face, **changes):
         return lying(face, **{'Hips': -8, 'Hips_move': (0, -0.1, -0.42), 'Chest': 10, 'Neck': -14, 'Pack_scale': 1,
-                              'Reach': (0.5, -0.05, -0.04), 'ReachL': (0.5, -0.05, -0.04),
-                              'ReachR': (-0.5, -0.05, -0.04), **changes})
+                              'ReachL': (0.5, -0.05, -0.04), 'ReachR': (-0.5, -0.05, -0.04), **changes})
 
     def rubbing(stroke):
         return sitting('Groggy', Neck=(-10, -12, -8 + stroke * 4), ReachR=(-0.52, -0.04 + stroke * 0.09, 0.88),
@@ -226,9 +226,9 @@ def _cheer():
         crouch = _standing('Happy', Hips_move=(0, 0, -0.16), Chest=12, Neck=-10, Reach=(0.44, -0.24, 0.24), GripR=-50,
                            Root_scale=(1.07, 1.07, 0.92))
         high = _standing('Happy', Root_move=(0, 0, 0.45), Chest=(-10, tilt, 0), Neck=(0, tilt, 0), GripR=-90, Pack=25,
-                         Reach=(0.66, -0.08, 0.88), Step=(0.1, 0.12, 0.16), Toe=35, Hat_move=(0, 0, 0.08),
+                         Reach=(0.74, -0.08, 0.84), Step=(0.1, 0.12, 0.16), Toe=35, Hat_move=(0, 0, 0.08),
                          Root_scale=(0.96, 0.96, 1.07))
-        landing = _standing('Happy', Reach=(0.66, -0.14, 0.7), GripR=-80, Hat_move=(0, 0, 0.14))
+        landing = _standing('Happy', Reach=(0.72, -0.14, 0.66), GripR=-80, Hat_move=(0, 0, 0.14))
         return [(start, crouch, ease_out), (start + 0.27, high, ease_out), (start + 0.47, landing, ease_in)]
     return _clip('Cheer', 1.2, keyframes(*hop(0, 8), *hop(0.6, -8), hop(1.2, 0)[0]))
 

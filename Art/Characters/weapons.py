@@ -80,8 +80,9 @@ def wrench():
 def _spitter_jaw(mesh, up, colour):
     """Half of the pod, opening towards -Y: the upper for up = 1, the lower for -1."""
     with mesh.at((0, -0.17, 0), (0, 0 if up > 0 else 180, 0)):
-        mesh.lathe([(0.24, 0.01), (0.21, 0.12), (0.11, 0.19), (0, 0.2)], (0, 0, 0), colour, sides=10, scale=(1, 1.15, 1))
-        mesh.lathe([(0.2, -0.012), (0.265, -0.012), (0.265, 0.045), (0.2, 0.045)], (0, 0, 0), palette.ACID, sides=10,
+        mesh.lathe([(0.24, 0.01), (0.21, 0.12), (0.11, 0.19), (0, 0.2)], (0, 0, 0), colour, sides=10,
+                   scale=(1, 1.15, 1))
+        mesh.lathe([(0.2, -0.012), (0.265, -0.012), (0.265, 0.045), (0.2, 0.045)], (0, 0, 0), 'FF6F8E', sides=10,
                    cap=False, scale=(1, 1.15, 1), shade=0.1)
         with mesh.at(rotation=FACING_FRONT):
             mesh.dot(0.21, 0.24, (0, -0.002, 0), '7A1238')
@@ -103,9 +104,9 @@ def spitter():
         with mesh.at((0, 0.1, 0.26), bone='Stem'):
             mesh.rod((0, 0, 0), (0, 0.02, 0.26), 0.06, 0.075, '5FBF45', shade=0.1)
             with mesh.at((0, 0.03, 0.27), (-38, 0, 0), bone='UpperJaw'):
-                _spitter_jaw(mesh, 1, 'B04FE0')
+                _spitter_jaw(mesh, 1, '9BE04A')
             with mesh.at((0, 0.03, 0.27), (8, 0, 0), bone='LowerJaw'):
-                _spitter_jaw(mesh, -1, '8A3CC0')
+                _spitter_jaw(mesh, -1, '6FC23C')
     model = Model(mesh)
     model.socket('Muzzle', (0, -0.42, 0.34), parent='Stem')
     model.clips.append(Clip('Spit', 0.5, keyframes(
