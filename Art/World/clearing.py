@@ -1,4 +1,5 @@
 """The clearing, with the survivor's camp, and the road that the boss comes down."""
+from itertools import cycle
 from math import cos, sin, tau
 from random import uniform
 
@@ -7,7 +8,7 @@ from Kit import GLOW, PLAIN, palette
 import forest
 import nature
 from layout import BEDROLL, CAMPFIRE, CLEARING, WEST_ROAD, rim
-from terrain import STAIN, blob, dirt, road_distance, wobble
+from terrain import STAIN, blob, dirt, road_distance
 from world import DETAILS, GROUND, PROPS, TREES, halo
 
 POST, FIRELIGHT = '8F6A4A', 'FFA43C'
@@ -42,7 +43,8 @@ def tent(mesh):
 
 def bedroll(mesh):
     mesh.box((1.15, 2.2, 0.05), (0, 0, 0.03), '3A8C94', bevel=0, material=PLAIN)
-    for y in (-0.85, -0.6, 0.6, 0.85):
+    mesh.box((0.8, 0.42, 0.1), (0, 0.82, 0.09), 'D8CCA8', (0, 0, 6), bevel=0.04, material=PLAIN)
+    for y in (-0.85, -0.6, 0.35):
         mesh.poly([(-0.575, y - 0.05, 0.059), (0.575, y - 0.05, 0.059), (0.575, y + 0.05, 0.059),
                    (-0.575, y + 0.05, 0.059)], 'D8CCA8')
 
@@ -97,7 +99,7 @@ def lamp_post(mesh):
         halo(mesh, (0, 0, 0), 0.7, FIRELIGHT, 0.35)
 
 
-COVER = (campfire, tent, woodpile, fence_piece, nature.boulders, nature.old_stump)
+COVER = (campfire, tent, woodpile, fence_piece, nature.boulders, nature.old_stump, nature.shrubbery)
 
 
 def _dress_west_road(world):
@@ -115,18 +117,19 @@ def _dress_west_road(world):
 
 def dress(world):
     world.light(*CAMPFIRE, 3.4, FIRELIGHT, 0.24)
-    world.place(GROUND, bedroll, *BEDROLL, radius=1.1, shadow=0)
+    world.place(GROUND, bedroll, *BEDROLL, 8, radius=1.1, shadow=0)
     world.place(PROPS, signpost, 4.2, 15.3, radius=0.4)
-    world.place(PROPS, warning_sign, 18.3, 2.9, radius=0.3)
+    world.place(PROPS, warning_sign, 18.3, 3.3, radius=0.3)
     for x in (-2.8, 2.8):
         world.place(PROPS, lamp_post, x, 15.4, radius=0.35)
         world.light(x, 15, 1.9, FIRELIGHT)
     _dress_west_road(world)
-    for x, z, yaw, normal, _ in rim(CLEARING, 5.4, 0.3):
+    turns = cycle((True, True, False))  # Two lengths of fence, then a fallen log.
+    for x, z, yaw, normal, _ in rim(CLEARING, 6.4, 0.4):
         ends = [(x - normal[1] * reach, z + normal[0] * reach) for reach in (-2.1, -0.7, 0.7, 2.1)]
         if all(road_distance(*end) > 0.5 and world.is_free(*end, 0.3) for end in ends) and normal[1]:
-            if wobble(x, z, 0.9, 11) > -0.2:
-                world.place(PROPS, fence_piece, x, z, (yaw + 90) % 180 - 90, look=(3,), variants=2)
+            if next(turns):
+                world.place(PROPS, fence_piece, x, z, (yaw + 90) % 180 - 90 + uniform(-6, 6), look=(3,), variants=2)
                 for end in ends:
                     world.take(*end, 0.35)
             else:
@@ -135,5 +138,4 @@ def dress(world):
 
 def finish(world):
     for area in (CLEARING, WEST_ROAD):
-        forest.hedge(world, area)
-        forest.strew(world, area, forest.FOREST_LITTER, 1.9)
+        forest.strew(world, area, forest.FOREST_LITTER, 1.55)

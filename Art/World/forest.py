@@ -5,7 +5,7 @@ from random import uniform
 from Kit import GLOW
 
 import nature
-from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, floor_distance, rim
+from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, PASSAGES, floor_distance, rim
 from terrain import EXTENT, SETTLED, grass, open_distance, road_distance, wobble
 from world import DETAILS, HIDDEN_PER_HEIGHT, TREES, rising_area_at, scatter
 
@@ -16,12 +16,12 @@ SIGHT = 27  # No camera sees farther than this from open ground.
 
 # What lies about in each area: (weight, prop, look).
 FOREST_LITTER = (
-    (4, nature.flowers, ('E6E2CE',)), (1.5, nature.flowers, ('F0C850',)), (1, nature.flowers, ('A8A0F0',)),
-    (3, nature.fern, (nature.GREEN,)), (1.3, nature.toadstools, ()), (2, nature.pebbles, ('8791A8',)),
-    (1, nature.twig, ()), (1.5, nature.leaves, ('6C9A48', 'A8A048')))
+    (2.6, nature.flowers, ('D0D4C0',)), (1, nature.flowers, ('9898DC',)),
+    (3.5, nature.fern, (nature.GREEN,)), (1.3, nature.toadstools, ()), (2, nature.pebbles, ('8791A8',)),
+    (1, nature.twig, ()), (1.5, nature.leaves, ('5C9448', '84A04C')))
 COLD_LITTER = (
-    (2, nature.flowers, ('B8B0F0',)), (2.5, nature.fern, (nature.COLD,)), (1.2, nature.toadstools, ('58C8D8', GLOW)),
-    (2, nature.pebbles, ('7880A0',)), (4, nature.leaves, ('7A5494', 'B8704C')))
+    (2, nature.flowers, ('9C9CD8',)), (2.5, nature.fern, (nature.COLD,)), (1.2, nature.toadstools, ('58C8D8', GLOW)),
+    (2, nature.pebbles, ('7880A0',)), (4, nature.leaves, ('5C5490', '8C6468')))
 
 
 def nearest_area(x, z):
@@ -61,7 +61,7 @@ def plant_pines(world):
 def bush_or_rock(world, x, z, size=1, shadow=0.4):
     kind = random.random()
     if kind < 0.68:
-        world.place(TREES, nature.bush, x, z, uniform(-40, 40), size * uniform(0.85, 1.25), (foliage_at(x, z),), 2,
+        world.place(TREES, nature.bush, x, z, uniform(-40, 40), size * uniform(0.9, 1.3), (foliage_at(x, z),), 2,
                     radius=0.7, shadow=shadow)
     elif kind < 0.92:
         world.place(TREES, nature.rock, x, z, uniform(0, 360), size * uniform(0.55, 0.95), variants=4, radius=0.85,
@@ -79,6 +79,14 @@ def hedge(world, area):
 
 
 def plant_undergrowth(world):
+    for gate in PASSAGES:
+        for side in (-1, 1):
+            for along in (-1.2, 0, 1.2):
+                x, z = (gate.x + along, gate.z + side * 3.2) if gate.yaw else (gate.x + side * 3.2, gate.z + along)
+                if world.is_free(x, z, 0.25):
+                    bush_or_rock(world, x, z, 0.9)
+    for area in AREAS:
+        hedge(world, area)
     for x, z in scatter(SETTLED, 1.2):
         depth = open_distance(x, z)
         if 0.9 < depth < 4.5 and world.is_free(x, z, 0.55):
@@ -89,10 +97,12 @@ def plant_undergrowth(world):
 
 
 def strew(world, area, litter, spacing, allowed=lambda x, z: road_distance(x, z) > 0.3):
-    """Scatters small things that can be walked over."""
+    """Scatters small things that can be walked over: in drifts, and thickest by the edge, to leave calm ground."""
     weights = [weight for weight, _, _ in litter]
     for x, z in scatter(area.bounds, spacing):
-        if area.distance(x, z) < -0.3 and allowed(x, z) and world.is_free(x, z, 0.35):
+        inside = -area.distance(x, z)
+        likelihood = 0.8 if inside < 2.2 else 0.42 + wobble(x, z, 0.25, 13) * 1.3
+        if inside > 0.3 and random.random() < likelihood and allowed(x, z) and world.is_free(x, z, 0.35):
             _, prop, look = random.choices(litter, weights)[0]
             yaw = uniform(-30, 30) if prop is nature.flowers else uniform(0, 360)
             world.place(DETAILS, prop, x, z, yaw, uniform(0.8, 1.15), look, variants=2)

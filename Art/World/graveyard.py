@@ -17,8 +17,8 @@ ROUND, CROSS, OBELISK = range(3)
 
 
 def arch(half_width, shoulder):
-    return [(-half_width, 0), (half_width, 0)] + [(half_width * cos(i * pi / 6), shoulder + half_width * sin(i * pi / 6))
-                                                  for i in range(7)]
+    curve = [(half_width * cos(i * pi / 6), shoulder + half_width * sin(i * pi / 6)) for i in range(7)]
+    return [(-half_width, 0), (half_width, 0), *curve]
 
 
 def headstone(mesh, kind, x=0):
@@ -85,11 +85,12 @@ def mourner(mesh):
     candles(mesh, (0.35, -0.75, 0.21))
 
 
-def lantern(mesh):
+def lantern(mesh, side=-1):
+    """Its halo faces the camera, so it is never turned: the lamp hangs to the given side."""
     mesh.box((0.4, 0.4, 0.25), (0, 0, 0.12), DARK_STONE)
     mesh.box((0.14, 0.14, 2), (0, 0, 1), '6A6488', bevel=0)
-    mesh.box((0.7, 0.1, 0.1), (-0.26, 0, 1.92), '6A6488', bevel=0)
-    with mesh.at((-0.5, 0, 0.26)):
+    mesh.box((0.7, 0.1, 0.1), (side * 0.26, 0, 1.92), '6A6488', bevel=0)
+    with mesh.at((side * 0.5, 0, 0.26)):
         mesh.lathe([(0.17, 1.42), (0.04, 1.6)], (0, 0, 0), '6A6488', sides=6)
         mesh.lathe([(0.15, 0.98), (0.22, 1.2), (0.15, 1.42)], (0, 0, 0), '9CFFE0', sides=6, material=GLOW, low='F0FFF4')
         mesh.lathe([(0.08, 0.9), (0.15, 0.98)], (0, 0, 0), '6A6488', sides=6)
@@ -159,20 +160,21 @@ def ledger(mesh):
 
 
 COVER = (mourner, headstones_a, headstones_b, tomb, lantern)
-LITTER = forest.COLD_LITTER + ((1.1, bones, ()), (0.9, candles, ()))
+CRYPTS = ((-36.5, 50.2, 1.15, '5A5494'), (-44.2, 50.4, 0.8, '3F6C8C'), (-28.8, 50.4, 0.8, '3F6C8C'))
+LITTER = forest.COLD_LITTER + ((1.1, bones, ()), (0.7, candles, ()))
 
 
 def dress(world):
-    for x, z, scale, roof in ((-36.5, 50.2, 1.15, '5A5494'), (-44.2, 50.2, 0.8, '3F6C8C'), (-28.8, 50.2, 0.8, '3F6C8C')):
+    for x, z, scale, roof in CRYPTS:
         world.place(PROPS, crypt, x, z, 0, scale, (roof,), radius=2.1)
         world.light(x, z - 2.8 * scale, 2.8 * scale, COLD_LIGHT, 0.15)
-    lanterns = [(-21 + 0.4, 37.1, 0), (-52.2, 34, 180), (-40, 48.1, 180), (-33, 48.1, 0), (-20.7, 26, 0)]
-    for x, z, yaw in lanterns:
-        world.place(PROPS, lantern, x, z, yaw, radius=0.3)
+    lanterns = [(-20.9, 37.6, -1), (-52, 34.4, 1), (-39.6, 48, 1), (-33.4, 48, -1), (-21, 26, -1)]
+    for x, z, side in lanterns:
+        world.place(PROPS, lantern, x, z, look=(side,))
     for x, z, *_ in lanterns + [(cover.x, cover.z) for cover in GRAVEYARD.cover if cover.prop in ('lantern', 'tomb')]:
         world.light(x, z - 0.3, 2.7, COLD_LIGHT, 0.13)
     for x, z, yaw, normal, length in rim(GRAVEYARD, 3, 0.3):
-        if world.is_free(x, z, 0):
+        if not (z > 48 and abs(x + 36.5) < 2):  # The great crypt's steps are left open.
             height = 1.4 if normal[1] >= 0 else 0.8
             world.place(PROPS, railing, x, z, yaw, length / 3, (height,), variants=2)
             for along in (-1, 0, 1):
@@ -187,8 +189,9 @@ def dress(world):
             world.place(PROPS, headstone, x, z, uniform(-15, 15), look=(random.randrange(3),), radius=0.55)
     for cover in GRAVEYARD.cover:
         if cover.prop.startswith('headstones'):
-            world.place(PROPS, pumpkin, cover.x + 1.3, cover.z - 0.45, radius=0.3)
-    for x, z, *_ in rim(GRAVEYARD, 7, -0.3):
+            world.place(PROPS, pumpkin, cover.x + 1.3, cover.z - 0.45, 0, 0.85, radius=0.3)
+            world.claim_strip(cover.x, cover.z - 0.8, cover.yaw, 1.3, 0.4)
+    for x, z, *_ in rim(GRAVEYARD, 11, -0.1):
         world.place(PROPS, pumpkin, x + uniform(-0.1, 0.1), z, uniform(0, 360), uniform(0.8, 1.2), radius=0.3)
 
 
@@ -201,4 +204,4 @@ def finish(world):
         if GRAVEYARD.distance(x, z) < -1.2 and road_distance(x, z) > 1 and world.is_free(x, z, 1) \
                 and random.random() < 0.6:
             world.place(DETAILS, ledger, x, z, uniform(-12, 12), radius=0.8, shadow=0)
-    forest.strew(world, GRAVEYARD, LITTER, 1.8)
+    forest.strew(world, GRAVEYARD, LITTER, 1.55)

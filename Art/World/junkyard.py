@@ -7,7 +7,7 @@ from Kit import GLOW, PLAIN, mix, palette, rgb
 import forest
 import nature
 from layout import JUNKYARD, rim
-from terrain import PAINT, PAVING, blob, grass, road_distance
+from terrain import PAINT, PAVING, blob, blob_outline, grass, road_distance
 from world import PROPS, halo, headroom, scatter
 
 PAINTS = ('4A9A9C', 'C9A040', '5C7FB8', '9A5C8C', '8C9A6A', 'B0684A')
@@ -23,7 +23,7 @@ def tyre(mesh, position=(0, 0, 0.17), rotation=(0, 0, 0), colour=palette.RUBBER)
 def tyre_stack(mesh, count, x=0, y=0):
     for level in range(count):
         tyre(mesh, (x + uniform(-0.06, 0.06), y + uniform(-0.06, 0.06), 0.17 + level * 0.32),
-             (uniform(-4, 4), uniform(-4, 4), uniform(0, 36)), random.choice((palette.RUBBER,) * 4 + ('C8C0B0',)))
+             (uniform(-4, 4), uniform(-4, 4), uniform(0, 36)), random.choice((palette.RUBBER, '4A4C64', '3A3A50')))
 
 
 def tyre_stacks(mesh):
@@ -73,11 +73,11 @@ def scrap_bales(mesh):
 def wreck(mesh, paint, crushed=False):
     """A car that nobody will mend, lying along Y."""
     roof = 0.34 if crushed else 0.62
-    mesh.box((1.8, 3.7, 0.66), (0, 0, 0.45), paint, bevel=0.17, taper=(0.95, 0.97), low='6A3A30')
+    mesh.box((1.8, 3.7, 0.66), (0, 0, 0.45), paint, bevel=0.17, taper=(0.95, 0.97), low='5A2E28')
     mesh.box((1.56, 1.9, roof), (0, 0.35, 0.76 + roof / 2), GLASS, bevel=0, taper=(0.84, 0.68), low='3D6C8C')
     mesh.box((1.42, 1.42, 0.12), (0, 0.35, 0.8 + roof), paint, (2, -3, 0), bevel=0.05, shade=0.1)
-    mesh.poly(nature.disc(0.34, 0.9 + roof, 7, (0.2, 0.5)), '9A5438')
-    mesh.poly(nature.disc(0.24, 0.79, 6, (-0.35, 1.5)), '9A5438')
+    for x, y, radius, height in ((0.22, 0.55, 0.36, 0.91 + roof), (-0.3, 0, 0.2, 0.9 + roof), (-0.3, 1.48, 0.2, 0.79)):
+        mesh.poly([(*point, height) for point in blob_outline(x, y, radius, 9)], '8A4A36')
     for side in (-1, 1):
         for foot, head in ((-0.6, -0.3), (0.4, 0.4), (1.3, 1)):
             mesh.rod((side * 0.77, foot, 0.74), (side * 0.65, head, 0.78 + roof), 0.07, 0.07, paint, sides=4,
@@ -94,18 +94,20 @@ def wreck(mesh, paint, crushed=False):
 
 
 def wreck_teal(mesh):
-    wreck(mesh, PAINTS[0])
+    with mesh.at((0, 0, -0.03), (2, 5, 0)):
+        wreck(mesh, mix(PAINTS[0], palette.RUST, 0.1) * 0.8)
 
 
 def wreck_yellow(mesh):
-    wreck(mesh, PAINTS[1])
+    with mesh.at((0, 0, -0.03), (-2, -5, 0)):
+        wreck(mesh, mix(PAINTS[1], palette.RUST, 0.2) * 0.8, crushed=True)
 
 
-def wreck_pile(mesh, count):
-    for level, paint in enumerate(random.sample(PAINTS, count)):
+def wreck_pile(mesh, *paints):
+    for level, paint in enumerate(paints):
         with mesh.at((uniform(-0.2, 0.2), 0, level * 0.95), (uniform(-4, 4), uniform(-4, 4),
                                                              random.choice((90, -90)) + uniform(-14, 14))):
-            wreck(mesh, paint, crushed=level < count - 1)
+            wreck(mesh, paint, crushed=level < len(paints) - 1)
 
 
 def corrugated(mesh, width, height, colour):
@@ -152,8 +154,8 @@ def crane(mesh):
 def shack(mesh):
     mesh.box((3.8, 2.4, 2.2), (0, 0, 1.1), '8A6A4C', bevel=0.05, shade=0.5)
     for i in range(6):
-        with mesh.at(((i - 2.5) * 0.7, -1.5, 2.15 + uniform(0, 0.05)), (-78, 0, 0)):
-            corrugated(mesh, 0.74, uniform(2.8, 3.1), random.choice(SHEETS))
+        with mesh.at(((i - 2.5) * 0.7, -1.3, 2.3 + uniform(0, 0.05)), (-84, 0, 0)):
+            corrugated(mesh, 0.74, uniform(2.5, 2.8), random.choice(SHEETS))
     mesh.box((0.9, 0.08, 1.6), (-0.9, -1.22, 0.8), PAINTS[0])
     mesh.box((1.2, 0.06, 0.8), (0.8, -1.22, 1.15), 'FFD070', bevel=0, material=GLOW, low='F09A3E')
     mesh.box((0.08, 0.1, 0.8), (0.8, -1.24, 1.15), DARK, bevel=0, material=PLAIN)
@@ -201,39 +203,38 @@ def tins(mesh):
             mesh.rod((-0.12, 0, 0), (0.12, 0, 0), 0.08, 0.08, colour, sides=5, material=PLAIN)
 
 
-def sunken_tyre(mesh):
-    tyre(mesh, (0, 0, 0), (8, 0, 0))
-
-
 COVER = (wreck_teal, wreck_yellow, tyre_stacks, oil_drums, fire_drum, scrap_bales)
-LITTER = ((2, plank, ()), (1, fallen_sheet, (SHEETS[0],)), (0.7, fallen_sheet, (SHEETS[2],)), (1.5, hubcap, ()),
-          (2, tins, ()), (1, sunken_tyre, ()), (3, nature.pebbles, ('9A8A78',)), (2.5, nature.fern, (nature.DRY,)),
-          (1.2, nature.flowers, ('E8C850',)))
+LITTER = ((2, plank, ()), (1, fallen_sheet, (SHEETS[1],)), (0.7, fallen_sheet, (SHEETS[2],)), (0.8, hubcap, ()),
+          (2, tins, ()), (3, nature.pebbles, ('9A8A78',)), (2.5, nature.fern, (nature.DRY,)),
+          (0.8, nature.flowers, ('C8C4A8',)))
 LANDMARKS = (  # prop, x, z, yaw, look, half its length
-    (crane, 3.5, 50.3, 0, (), 1.8), (shack, -7, 50, 0, (), 2), (container, 9.6, 49.9, 4, ('A8543C',), 2.3),
-    (wreck_pile, -1.6, 51.6, 0, (2,), 1.8), (wreck_pile, -12.2, 49.7, -8, (3,), 1.8),
-    (wreck_pile, 16.3, 48.3, 36, (3,), 1.8), (container, -17.2, 47.3, -52, ('4A7C9C',), 2.3))
+    (crane, 3.5, 50.3, 0, (), 1.8), (shack, -7, 49.3, 0, (), 2), (container, 9.6, 49.9, 4, ('A8543C',), 2.3),
+    (wreck_pile, -1.2, 49.8, 0, PAINTS[5:], 1.8), (wreck_pile, -12.2, 49.9, -8, PAINTS[1:4], 1.8),
+    (wreck_pile, 16.3, 48.3, 36, PAINTS[2:5], 1.8), (container, -17.2, 47.3, -52, ('4A7C9C',), 2.3))
 
 
 def dress(world):
     for prop, x, z, yaw, look, half_length in LANDMARKS:
         world.place_long(prop, x, z, yaw, half_length, 1.3, look)
     world.take(-0.7, 50.3, 1.6)
-    for x, z in ((-4, 48.4), (6.4, 48.4), (-17.3, 37.1), (17.3, 37.1)):
+    for x, z in ((-4.2, 48.8), (6.4, 48.8), (-17.3, 37.1), (17.3, 37.1)):
         world.place(PROPS, floodlight, x, z, radius=0.3)
         world.light(x, z - 1.6, 3, WORK_LIGHT, 0.17)
     world.light(3.8, 37.6, 2.8, 'FF9A3C', 0.22)
     for x, z, yaw, normal, length in rim(JUNKYARD, 2, 0.2):
-        if normal[1] and world.is_free(x, z, 0.1):
+        if normal[1] and not (normal[1] == 1 and abs(x + 7) < 2.1):  # The shack's front is left open.
             height = 1.7 if headroom(x, z) > 2 else 0.85
             world.place(PROPS, sheet_fence, x, z, (yaw + 90) % 180 - 90, length / 2, (height,), variants=4)
+            for along in (-0.6, 0, 0.6):
+                world.take(x - normal[1] * along, z + normal[0] * along, 0.15)
     heaps = ((junk_heap, (), 1), (junk_heap, (), 1), (tyre_stack, (3,), 0.55), (tyre_stack, (2,), 0.55),
              (bale, ((0, 0, 0),), 0.65), (drum, ((0, 0, 0), '9A5438'), 0.45), (drum, ((0, 0, 0), '4A6C94'), 0.45))
     for x, z, _, normal, _ in rim(JUNKYARD, 0.5, 0):
         prop, look, radius = random.choice(heaps)
         setback = radius * 0.8 + (0.55 if normal[1] else 0)
         x, z = x + normal[0] * setback, z + normal[1] * setback
-        if world.is_free(x, z, radius * (1.8 if normal[1] else 0.85)) and road_distance(x, z) > radius + 0.6:
+        if world.is_free(x, z, radius * 0.8) and road_distance(x, z) > radius + 0.6 \
+                and (not normal[1] or random.random() < 0.2):
             world.place(PROPS, prop, x, z, uniform(-50, 50), look=look, variants=3, radius=radius)
 
 
@@ -242,5 +243,5 @@ def finish(world):
         if JUNKYARD.distance(x, z) < -1.5 and road_distance(x, z) > 1:
             radius = uniform(0.45, 0.9)
             blob(world, x, z, radius, PAVING, lambda a, b: grass(a, b) * 0.55)
-            blob(world, x, z, radius * 0.62, PAINT, lambda a, b: rgb('353048'))
-    forest.strew(world, JUNKYARD, LITTER, 1.9)
+            blob(world, x, z, radius * 0.62, PAINT, lambda a, b: rgb('3C3644'))
+    forest.strew(world, JUNKYARD, LITTER, 1.55)

@@ -104,7 +104,8 @@ def pipe_run(mesh):
     """Three units of pipeline on a trestle."""
     for y, height, radius, colour in ((-0.1, 0.5, 0.24, TRIM), (0.4, 0.9, 0.18, 'B87848')):
         mesh.rod((-1.5, y, height), (1.5, y, height), radius, radius, colour, sides=7)
-        mesh.rod((-1.5, y, height), (-1.3, y, height), radius * 1.3, radius * 1.3, palette.STEEL, sides=7, smooth=False)
+        flange = radius * 1.3
+        mesh.rod((-1.5, y, height), (-1.3, y, height), flange, flange, palette.STEEL, sides=7, smooth=False)
     mesh.rod((-0.3, -0.1, 0.5), (0.3, -0.1, 0.5), 0.255, 0.255, GOO, sides=7, material=GLOW, low=DEEP_GOO)
     mesh.box((0.25, 1, 0.75), (0.85, 0.15, 0.37), palette.IRON, bevel=0, taper=(1, 0.7), shift=0.15)
 
@@ -165,8 +166,8 @@ def flask(mesh, colour):
 
 
 COVER = (vat, generator, toxic_drums, coil)
-YARD_LITTER = ((2, papers, ()), (0.6, flask, ('C860D8',)), (0.6, flask, ('48B8D8',)), (3, nature.pebbles, ('788494',)))
-VERGE_LITTER = ((3, nature.fern, (nature.SICKLY,)), (2, nature.toadstools, ('B860E0', GLOW)),
+YARD_LITTER = ((2, papers, ()), (0.3, flask, ('9850B0',)), (0.3, flask, ('3890B0',)), (3, nature.pebbles, ('788494',)))
+VERGE_LITTER = ((3, nature.fern, (nature.SICKLY,)), (1.2, nature.toadstools, ('9C58C8', GLOW)),
                 (1, nature.pebbles, ('788494',)))
 CABLES = (
     [(28.4, 27.2), (30.5, 28.5), (32, 25.8), (34.5, 27.6), (36.5, 27)],
@@ -251,7 +252,7 @@ def dress(world):
     world.light(36.5, 47, 4, GOO, 0.13)
     for x, z in ((28.8, 49.8), (25.2, 49.6), (44.2, 49.8), (52.6, 47.9)):
         world.place(PROPS, silo, x, z, radius=1.6)
-    for x, z in ((20.6, 37.1), (47.4, 48.4), (52.4, 29), (52.4, 40), (20.6, 44)):
+    for x, z in ((19.9, 37.1), (47.4, 49.1), (53.4, 29), (53.4, 40)):
         world.place(PROPS, junkyard.floodlight, x, z, look=('A0FFD0',), radius=0.3)
         world.light(x, z - 1.4, 2.8, 'A0FFD0', 0.11)
     for cover in LAB.cover:
@@ -260,12 +261,12 @@ def dress(world):
                         0.2 if cover.prop == 'vat' else 0.13)
     for prop, spacing, offset in ((pipe_run, 3, 0.55), (barrier, 2, 0.4)):
         for x, z, yaw, normal, length in rim(LAB, spacing, offset):
-            if (normal == (1, 0)) == (prop is pipe_run) and (prop is pipe_run or world.is_free(x, z, 0.3)):
+            if (normal == (1, 0)) == (prop is pipe_run) and (normal[1] != 1 or world.is_free(x, z, 0)):
                 turn = yaw if prop is pipe_run else (yaw + 90) % 180 - 90 + uniform(-5, 5)
                 world.place(PROPS, prop, x, z, turn, length / spacing)
                 for along in (-0.3, 0.3):
                     world.take(x - normal[1] * along * length, z + normal[0] * along * length, 0.5)
-    for x, z, *_ in rim(LAB, 5, 1.45):
+    for x, z, *_ in rim(LAB, 7, 1.45):
         if world.is_free(x, z, 0.3):
             world.place(PROPS, toxic_drum, x, z, uniform(0, 360), radius=0.45)
 
@@ -276,5 +277,5 @@ def finish(world):
     for x, z in ((27.5, 37), (33.5, 45), (45.5, 31), (31.5, 31), (41.5, 25), (45.5, 41), (39.5, 45)):
         world.place(DETAILS, drain, x, z, radius=0.7, shadow=0)
     world.take(*CENTRE, 3)
-    forest.strew(world, LAB, YARD_LITTER, 2.5, is_paved)
+    forest.strew(world, LAB, YARD_LITTER, 2, is_paved)
     forest.strew(world, LAB, VERGE_LITTER, 1.4, lambda x, z: not is_paved(x, z))

@@ -67,6 +67,7 @@ CLEARING = Area(
         Cover('old_stump', -6.2, 8.6, (0.85,)),
         Cover('boulders', 6.4, -8.2, (1.25,), 140),
         Cover('woodpile', 13.2, -6.0, (2.2, 1.3), 20),
+        Cover('shrubbery', -11.4, 4.9, (1.0,)),
         Cover('fence_piece', -2.4, -9.6, (3.6, 0.4), 14),
     ),
     reserved={
@@ -109,7 +110,7 @@ GRAVEYARD = Area(
         Cover('tomb', -46.4, 33.8, (1.3, 2.3), 12),
         Cover('tomb', -35.6, 25.0, (1.3, 2.3), 80),
         Cover('lantern', -32.6, 38.2, (0.25,)),
-        Cover('lantern', -40.4, 30.4, (0.25,), 180),
+        Cover('lantern', -40.4, 30.4, (0.25,)),
     ),
     reserved={
         'Rifle': [(-26, 34)],

@@ -58,12 +58,13 @@ def pine(mesh, foliage, warmth, deep):
 
 def drowned_pine(mesh, mist):
     """The top of a pine standing out of the mist. Unlit, with the sunny side painted on."""
-    for radius, base, top, clearness in ((1.15, 0.02, 1.2, 0.3), (0.7, 0.8, 1.9, 0.65)):
-        rim = disc(radius, base, 7)
+    tiers = ((0.95, 0.02, 1.1, 0.25, '0A2230'), (0.62, 0.7, 1.55, 0.6, '0A2230'), (0.34, 1.25, 1.93, 1, '2A7468'))
+    for radius, base, top, clearness, peak in tiers:
+        rim = disc(radius, base, 6)
         for i, point in enumerate(rim):
             needles = mix('0C2C3A', '1F6660', 0.5 - (mesh.matrix.to_3x3() @ Vector(point)).normalized().x * 0.7)
             edge = mix(mist, needles, clearness)
-            mesh.poly([rim[i - 1], point, (0, 0, top)], [edge, edge, needles], GLOW)
+            mesh.poly([rim[i - 1], point, (0, 0, top)], [edge, edge, peak], GLOW)
 
 
 def dead_tree(mesh):
@@ -101,6 +102,14 @@ def bush(mesh, foliage):
     for x, y, radius, detail in ((0, 0.1, 0.62, 2), (-0.55, -0.1, 0.48, 1), (0.55, -0.12, 0.5, 1), (0, -0.45, 0.4, 1)):
         mesh.ball((radius, radius, radius * 0.85), (x, y, radius * 0.5), foliage.bush, (0, 0, uniform(0, 90)), detail,
                   jitter=0.07, smooth=False, low=palette.PINE_DARK)
+
+
+def shrubbery(mesh):
+    with mesh.at((0, 0.15, 0), scale=1.1):
+        bush(mesh, GREEN)
+    rock(mesh, 0.5, (0.45, -0.6, 0))
+    with mesh.at((-0.6, -0.75, 0)):
+        toadstools(mesh)
 
 
 def stump(mesh):
@@ -158,10 +167,10 @@ def reeds(mesh):
 
 
 def flowers(mesh, colour):
-    for flower in range(4):
-        angle = tau * flower / 4 + uniform(-0.6, 0.6)
+    for flower in range(3):
+        angle = tau * flower / 3 + uniform(-0.6, 0.6)
         with mesh.at((cos(angle) * uniform(0.15, 0.42), sin(angle) * uniform(0.15, 0.42), 0.12 + flower * 0.01),
-                     (18, 0, 0), uniform(0.85, 1.2)):
+                     (18, 0, 0), uniform(0.75, 1.05)):
             petals = [(0.04, 0), (0.115, 0.25), (0.115, 0.75)]
             mesh.poly([(reach * cos(tau * (petal + share) / 5), reach * sin(tau * (petal + share) / 5), 0)
                        for petal in range(5) for reach, share in petals], colour)

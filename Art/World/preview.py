@@ -10,8 +10,12 @@ PHONE, DESKTOP = (13, 23, 42), (34, 20, 40)  # Width and height in units, pixels
 OUTLINES = {TREES: 0.022, PROPS: 0.026}
 VIEWS = {  # x, z, window, whether the areas are open
     'Clearing': (-2, 1, (44, 30, 34), True),
+    'ClearingCar': (0, 0, PHONE, True),
     'ClearingCamp': (-9, -3, PHONE, True),
     'ClearingGate': (2, 12, PHONE, False),
+    'ClearingCorner': (14, -10, PHONE, True),
+    'EastRoad': (20, 0, DESKTOP, False),
+    'JunkyardCorner': (-16, 22, PHONE, True),
     'Closed': (-10, 26, (50, 30, 26), False),
     'WestRoad': (-24, 0, DESKTOP, False),
     'Junkyard': (0, 36, (44, 30, 34), True),

@@ -23,7 +23,7 @@ RUT_OFFSET, RUT_WIDTH = 0.9, 0.19
 Soil = namedtuple('Soil', 'dark light dirt_dark dirt_light mist')
 FOREST_SOIL = Soil(palette.GRASS_DARK, palette.GRASS_LIGHT, palette.DIRT_DARK, palette.DIRT_LIGHT, None)
 SOILS = {
-    JUNKYARD: Soil('6B6A42', '8A7448', '6A5044', '7A5C48', '3E6470'),
+    JUNKYARD: Soil('5C6240', '7E6A46', '624A42', '725646', '3E6470'),
     GRAVEYARD: Soil('2F5468', '3E6A72', '474A66', '525570', '45568A'),
     LAB: Soil('2C5652', '3C6850', '46505A', '505A60', '2E6E68'),
 }
@@ -102,11 +102,12 @@ def open_distance(x, z):
 
 def _soil_colour(x, z, dark, light, amount):
     colour = mix(getattr(FOREST_SOIL, dark), getattr(FOREST_SOIL, light), amount)
+    depth = open_distance(x, z)
     for area, soil in SOILS.items():
-        share = smoothstep(3, -1, area.distance(x, z))
+        share = smoothstep(3.5 + 2.5 * max(0, depth - 1), -1, area.distance(x, z))
         if share:
             colour = colour.lerp(mix(getattr(soil, dark), getattr(soil, light), amount), share)
-    return colour.lerp(colour * Vector((0.24, 0.36, 0.62)), smoothstep(-2.5, 4, open_distance(x, z)))
+    return colour.lerp(colour * Vector((0.24, 0.36, 0.62)), smoothstep(-3.5, 3.5, depth))
 
 
 @lru_cache(maxsize=None)
@@ -149,8 +150,8 @@ def lay_grass(world):
             flat(world.tile(GROUND, x + 0.5, z + 0.5), square(x, z), 0, grass)
     for x, z in scatter(SETTLED, 2.3):
         if open_distance(x, z) < 1.5 and road_distance(x, z) > 0 and LAB.distance(x, z) > -4:
-            height, tone = random.choice(((DARK_PATCH, 0.84), (LIGHT_PATCH, 1.16)))
-            blob(world, x, z, uniform(0.35, 1.15), height, lambda a, b: grass(a, b) * tone)
+            height, tone = random.choice(((DARK_PATCH, 0.86), (LIGHT_PATCH, 1.13)))
+            blob(world, x, z, uniform(0.35, 1.15), height, lambda a, b: grass(a, b) * tone, sides=14)
 
 
 def _inside(corners, distances):
@@ -167,6 +168,9 @@ def _inside(corners, distances):
 
 def lay_roads(world):
     for column, row in sorted(ROAD_POINTS):
+        if all(road_distance(*corner) < -0.25 for corner in square(column, row)):
+            flat(world.tile(GROUND, column, row), square(column, row), DIRT, dirt)
+            continue
         for x, z in square(column, row, ROAD_GRID):
             corners = square(x, z, ROAD_GRID)
             road = [road_distance(*corner) for corner in corners]
@@ -195,25 +199,38 @@ def _lay_rut(world, road, side):
                                             + edge * width * (1 + wobble(*point, 1.2, side + edge * 3))))
                       for edge in (-1, 1)])
     for (right, left), (next_right, next_left) in zip(edges, edges[1:]):
-        flat(world.tile(GROUND, *right), [right, next_right, next_left, left], RUT,
-             lambda x, z: dirt(x, z) * (0.78 + wobble(x, z, 0.4, 5) * 0.2))
+        owner = next_right if rising_area_at(*next_right) else right
+        flat(world.tile(GROUND, *owner), [right, next_right, next_left, left], RUT,
+             lambda x, z: dirt(x, z) * (0.8 + wobble(x, z, 0.4, 5) * 0.25))
 
 
 def flood_road(world):
     x, z = FORD
     mesh = world.forest.tile(GROUND, x, z)
-    shore = blob_outline(0, 0, 1, sides=28, stretch=1)
-    for grow, height, colour in ((0.4, PAVING, '4A4A42'), (0.1, PAINT, '7FB8C0'), (0, STAIN, '2C6E8E')):
-        mesh.poly([(x + a * (2.1 + grow), z + b * (4.4 + grow), height) for a, b in shore], colour)
-    for a, b in scatter((-1.1, -2.8, 1, 2.8), 0.95):
-        length = uniform(0.15, 0.4)
+    turns = [(cos(tau * i / 36), sin(tau * i / 36)) for i in range(36)]
+    shore = [(c * swell, s * swell) for c, s in turns for swell in [1 + wobble(c, s, 2.2, 14) * 0.22]]
+
+    def outline(grow, height):
+        return [(x + a * (2.3 + grow), z + b * (4.2 + grow), height) for a, b in shore]
+
+    mesh.poly(outline(0.35, PAVING), '54483E')
+    mesh.poly(outline(0.07, PAINT), '7FB0B4')
+    shallows, deeps = outline(0, STAIN), outline(-1, STAIN)
+    mesh.poly(deeps, '22567A')
+    for i in range(len(shore)):
+        mesh.poly([shallows[i - 1], shallows[i], deeps[i], deeps[i - 1]], ['3E8490', '3E8490', '22567A', '22567A'])
+    for a, b in scatter((-1, -2.2, 0.5, 2.4), 1.25):
+        length = uniform(0.15, 0.35)
         with mesh.at((x + a, z + b, STAIN + 0.004)):
-            mesh.poly([(-length, 0, 0), (0, -0.05, 0), (length, 0, 0), (0, 0.05, 0)], '6FB4CC')
+            mesh.poly([(-length, 0, 0), (0, -0.05, 0), (length, 0, 0), (0, 0.05, 0)], '5A9CB8')
+    for a, b, radius in ((-0.7, 2.9, 0.3), (0, 3.2, 0.2), (0.9, 2.4, 0.26), (0.6, -2.7, 0.3), (-0.2, -3, 0.2)):
+        with mesh.at((x + a, z + b, STAIN + 0.008), (0, 0, uniform(0, 360))):
+            mesh.poly([(0, 0, 0), *nature.disc(radius, 0, 12)[1:]], '58A862')
     for a, b in shore:
-        if abs(b) > 0.55:
-            world.place(DETAILS, nature.reeds, x + a * 2.2, z + b * 4.3, 0, uniform(0.7, 1.1), variants=3)
-    for offset in (-3, 0, 3):
-        world.take(x, z + offset, 2.1)
+        if abs(b) > 0.6 and random.random() < 0.7:
+            world.place(DETAILS, nature.reeds, x + a * 2.4, z + b * 4.2, 0, uniform(0.7, 1.1), variants=3)
+    for offset in (-2.8, 0, 2.8):
+        world.take(x, z + offset, 2.2)
 
 
 def dig_hollow(world, area):
@@ -244,10 +261,21 @@ def dig_hollow(world, area):
             corners = square(x, z, 2)
             world.forest.tile(GROUND, x, z).poly([(*corner, MIST_LEVEL) for corner in corners],
                                                  [mist_colour(*corner) for corner in corners], GLOW)
-    for x, z in scatter(area.bounds, 2.7):
+    _fray_lip(world, area)
+    for x, z in scatter(area.bounds, 2.3):
         if area.distance(x, z) < -1 and wobble(x, z, 0.25, 9) > -0.2:
             with world.forest.tile(GROUND, x, z).at((x, z, MIST_LEVEL), (0, 0, uniform(0, 360)), uniform(0.65, 1)):
                 nature.drowned_pine(world.forest.tile(GROUND, x, z), mist_colour(x, z))
+
+
+def _fray_lip(world, area):
+    """Tongues of turf just under the ground's level, so that the hollow's near edges are not ruled lines."""
+    for start, end, normal in area.edges:
+        steps = round(hypot(end[0] - start[0], end[1] - start[1]) * 0.9)
+        for step in range(steps if normal[1] <= 0 else 0):
+            x, z = Vector(start).lerp(Vector(end), step / steps) + Vector(normal) * 1.1
+            flat(world.forest.tile(GROUND, x, z), blob_outline(x, z, uniform(0.45, 1), 8, 1), -0.03 - step % 3 * 0.02,
+                 lambda a, b: (dirt if road_distance(x, z) < 0 else grass)(a, b) * 0.85)
 
 
 def _add_earth_sides(world, area, x, z):
