@@ -9,7 +9,7 @@ import forest
 import nature
 from layout import BEDROLL, CAMPFIRE, CLEARING, WEST_ROAD, rim
 from terrain import STAIN, blob, dirt, road_distance
-from world import DETAILS, GROUND, PROPS, TREES, halo
+from world import GROUND, PROPS, TREES, halo
 
 POST, FIRELIGHT = '8F6A4A', 'FFA43C'
 

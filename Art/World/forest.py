@@ -5,7 +5,7 @@ from random import uniform
 from Kit import GLOW
 
 import nature
-from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, PASSAGES, floor_distance, rim
+from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, PASSAGES, floor_distance, nearest_area, rim
 from terrain import EXTENT, SETTLED, grass, open_distance, road_distance, wobble
 from world import DETAILS, HIDDEN_PER_HEIGHT, TREES, rising_area_at, scatter
 
@@ -22,10 +22,6 @@ FOREST_LITTER = (
 COLD_LITTER = (
     (2, nature.flowers, ('9C9CD8',)), (2.5, nature.fern, (nature.COLD,)), (1.2, nature.toadstools, ('58C8D8', GLOW)),
     (2, nature.pebbles, ('7880A0',)), (4, nature.leaves, ('5C5490', '8C6468')))
-
-
-def nearest_area(x, z):
-    return min(AREAS, key=lambda area: area.distance(x, z))
 
 
 def foliage_at(x, z):

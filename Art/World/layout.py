@@ -162,6 +162,10 @@ def floor_distance(x, z):
     return min(place.distance(x, z) for place in AREAS + PASSAGES)
 
 
+def nearest_area(x, z):
+    return min(AREAS, key=lambda area: area.distance(x, z))
+
+
 def rim(area, spacing, offset):
     """Yields (x, z, yaw, outward normal, length) for even steps along a floor's edge, `offset` outside it.
 

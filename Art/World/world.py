@@ -9,7 +9,7 @@ from math import ceil, cos, floor, hypot, radians, sin, tan, tau
 
 from Kit import BLEND, Mesh, Model
 
-from layout import AREAS, floor_distance
+from layout import AREAS, floor_distance, nearest_area
 
 GROUND, TREES, PROPS, DETAILS = GROUPS = ('Ground', 'Trees', 'Props', 'Details')
 TILE = 8
@@ -76,7 +76,8 @@ class World:
         self._taken = defaultdict(list)
 
     def file_at(self, x, z, group):
-        area = rising_area_at(x, z)
+        """Props go with the nearest area, so that its landmarks rise with it; what grows stays with its ground."""
+        area = nearest_area(x, z) if group == PROPS else rising_area_at(x, z)
         if not area and group != GROUND:
             area = next((area for area in AREAS if not area.rises and area.distance(x, z) < 1), None)
         return self.files[area.name] if area else self.forest
