@@ -48,7 +48,7 @@ struct ModelVertex {
     float firstBoneWeight = 1;
 };
 
-/// Triangles of one material. Seen from outside they run clockwise.
+/// Triangles of one material. Seen from outside they run counter-clockwise.
 struct ModelSurface {
     EMaterial material = EMaterial::Lit;
     std::vector<ModelVertex> vertices;
