@@ -8,6 +8,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Rendering/RenderScene.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/Tweener.h"
@@ -34,6 +35,7 @@ struct Runtime::Services {
     ServiceSlot<Layers> layers;
     ServiceSlot<Scheduler> scheduler;
     ServiceSlot<Tweener> tweener;
+    ServiceSlot<RenderScene> renderScene;
     ServiceSlot<Scene> scene;
 };
 
@@ -53,6 +55,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     : _services(std::make_unique<Services>(options))
 {
     TypeRegistry& types = *_services->types;
+    RegisterRenderingTypes(types);
     if (options.registerTypes)
         options.registerTypes(types);
 }
