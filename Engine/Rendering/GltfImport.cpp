@@ -107,16 +107,11 @@ float ReadComponent(const unsigned char* at, const tinygltf::Accessor& accessor)
         return accessor.normalized ? value / static_cast<float>(std::numeric_limits<T>::max()) : value;
     };
     switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return whole(std::int8_t());
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return whole(std::uint8_t());
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return whole(std::int16_t());
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return whole(std::uint16_t());
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return whole(std::uint32_t());
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return whole(std::int8_t());
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return whole(std::uint8_t());
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return whole(std::int16_t());
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return whole(std::uint16_t());
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return whole(std::uint32_t());
     default:
         Expect(accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT, "a known type of number");
         return ReadBytes<float>(at);
@@ -336,7 +331,8 @@ private:
             if (track.property == EProperty::Rotation)
                 track.values.push_back(MirroredRotation(value));
             else
-                track.values.emplace_back(Vec3(value) * (track.property == EProperty::Scale ? Vec3(1) : MirrorPoint), 0);
+                track.values.emplace_back(
+                    Vec3(value) * (track.property == EProperty::Scale ? Vec3(1) : MirrorPoint), 0);
         }
         return track;
     }

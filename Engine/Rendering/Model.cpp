@@ -1,6 +1,6 @@
 #include "Engine/Rendering/Model.h"
 
-#include "Engine/Core/File.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Rendering/GltfImport.h"
 
 #include <algorithm>

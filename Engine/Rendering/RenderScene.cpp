@@ -14,7 +14,8 @@
 namespace Engine {
 namespace {
 
-/// How far drawing reaches beyond a camera's planes. Orthographic depth is even, so this costs no precision to speak of.
+/// How far drawing reaches beyond a camera's planes. Orthographic depth is even, so this costs no precision to speak
+/// of.
 constexpr float ClipMargin = 60;
 
 View ViewOf(const Camera& camera)

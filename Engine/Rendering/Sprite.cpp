@@ -1,7 +1,7 @@
 #include "Engine/Rendering/Sprite.h"
 
 #include "Engine/Assets/Fields.h"
-#include "Engine/Core/File.h"
+#include "Engine/Core/Files.h"
 
 namespace Engine {
 namespace {

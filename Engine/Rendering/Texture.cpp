@@ -1,6 +1,6 @@
 #include "Engine/Rendering/Texture.h"
 
-#include "Engine/Core/File.h"
+#include "Engine/Core/Files.h"
 
 #include <fmt/core.h>
 #include <stb/stb_image.h>
@@ -45,7 +45,8 @@ Texture Texture::LoadPng(const std::filesystem::path& file)
     const int length = static_cast<int>(contents.size());
     Vec2i size;
     int channels = 0;
-    if (!contents.starts_with("\x89PNG\r\n\x1a\n") || !stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels))
+    if (!contents.starts_with("\x89PNG\r\n\x1a\n")
+        || !stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels))
         throw std::runtime_error("not a PNG picture");
     if (size.x > MaxPictureSide || size.y > MaxPictureSide)
         throw std::runtime_error(fmt::format("expected a picture of at most {0} x {0} pixels", MaxPictureSide));

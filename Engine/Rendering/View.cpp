@@ -15,8 +15,8 @@ Mat4 View::Matrix() const
 {
     const Vec3 center = position + forward * ((nearDistance + farDistance) / 2);
     const auto row = [&](Vec3 axis, float half) { return Vec4(axis, -glm::dot(axis, center)) / half; };
-    return glm::transpose(Mat4(row(right, halfSize.x), row(up, halfSize.y),
-        row(forward, (farDistance - nearDistance) / 2), Vec4(0, 0, 0, 1)));
+    return glm::transpose(Mat4(
+        row(right, halfSize.x), row(up, halfSize.y), row(forward, (farDistance - nearDistance) / 2), Vec4(0, 0, 0, 1)));
 }
 
 }
