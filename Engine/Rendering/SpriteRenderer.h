@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Rendering/Facing.h"
+#include "Engine/Rendering/IDrawable.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// One picture in the world, which grows with its object's scale.
+///
+///     SpriteRenderer:
+///       sprite: Icons/Effects/TargetRing
+///       facing: Ground     # in the object's x-z plane with the picture's top towards +z; or Camera
+///       size: [2, 2]
+///       pivot: [0.5, 0.5]
+///       color: FF4030C0
+///       blend: Alpha       # also `layer`, and `onTop: true` to show through meshes
+class SpriteRenderer final : public Component, public IDrawable {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetSprite(const Sprite* sprite) { _style.sprite = sprite; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawContext& context) override;
+
+    EFacing _facing = EFacing::Ground;
+    Vec2 _size{1};
+    Vec2 _pivot{0.5f};
+    Color _color;
+    bool _onTop = false;
+    DrawStyle _style;
+};
+
+}
