@@ -6,7 +6,7 @@ namespace Engine {
 
 /// With a fixed number of decimals; halves round away from zero.
 std::string FormatFixed(double value, int decimals);
-/// With up to seven significant digits and no trailing zeros: 25, 0.5, 1.25.
+/// With up to six significant digits and no trailing zeros: 25, 0.5, 1.25.
 std::string FormatGeneral(float value);
 
 }

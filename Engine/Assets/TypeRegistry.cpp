@@ -1,0 +1,25 @@
+#include "Engine/Assets/TypeRegistry.h"
+
+#include "Engine/Assets/DataNode.h"
+
+#include <fmt/core.h>
+
+namespace Engine {
+
+std::unique_ptr<Config> TypeRegistry::CreateConfig(std::string_view name, const DataNode& where) const
+{
+    const auto found = _configs.find(name);
+    if (found == _configs.end())
+        where.Fail(fmt::format("expected a config class, found '{}'", name));
+    return found->second();
+}
+
+TypeRegistry::ComponentFactory TypeRegistry::FindComponent(std::string_view name, const DataNode& where) const
+{
+    const auto found = _components.find(name);
+    if (found == _components.end())
+        where.Fail(fmt::format("expected a component class, found '{}'", name));
+    return found->second;
+}
+
+}
