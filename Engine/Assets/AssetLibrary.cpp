@@ -33,7 +33,8 @@ AssetLibrary::AssetLibrary(std::vector<std::filesystem::path> folders)
 
 AssetLibrary::~AssetLibrary() = default;
 
-std::filesystem::path AssetLibrary::Locate(const std::string& name, std::string_view extension, const DataNode* usedAt) const
+std::filesystem::path AssetLibrary::Locate(
+    const std::string& name, std::string_view extension, const DataNode* usedAt) const
 {
     const std::string file = name + std::string(extension);
     if (file.starts_with('/') || file.find("..") != std::string::npos)
@@ -107,7 +108,8 @@ const Asset& AssetLibrary::LoadOnce(const std::string& name, std::string_view ex
     return *(_assets[file] = std::move(asset));
 }
 
-const Asset& AssetLibrary::LoadFile(const std::string& name, std::string_view extension, const DataNode* usedAt, FileLoader load)
+const Asset& AssetLibrary::LoadFile(
+    const std::string& name, std::string_view extension, const DataNode* usedAt, FileLoader load)
 {
     return LoadOnce(name, extension, usedAt, [&] { return load(Locate(name, extension, usedAt)); });
 }

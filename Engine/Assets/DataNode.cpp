@@ -68,7 +68,10 @@ namespace {
 
 [[noreturn]] void FailExpecting(const DataNode& node, std::string_view expected)
 {
-    const std::string found = node.IsScalar() ? "'" + node.Text() + "'" : node.IsList() ? "a list" : node.IsMap() ? "a map" : "nothing";
+    const std::string found = node.IsScalar() ? "'" + node.Text() + "'"
+        : node.IsList()                       ? "a list"
+        : node.IsMap()                        ? "a map"
+                                              : "nothing";
     const std::string field = node.Key().empty() ? "" : " for " + node.Key();
     node.Fail(fmt::format("expected {}{}, found {}", expected, field, found));
 }
@@ -158,7 +161,8 @@ void DataNode::Merge(const DataNode& overrides)
         return;
     // A config of another class has no use for the inherited fields.
     const DataNode* newType = overrides.IsMap() ? overrides.Find("type") : nullptr;
-    if (!IsMap() || !overrides.IsMap() || (type && newType && type->_text != newType->_text && type->_text.ends_with("Config"))) {
+    if (!IsMap() || !overrides.IsMap()
+        || (type && newType && type->_text != newType->_text && type->_text.ends_with("Config"))) {
         *this = overrides;
         return;
     }

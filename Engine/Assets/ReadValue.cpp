@@ -25,15 +25,42 @@ T ReadInteger(const DataNode& node)
 
 }
 
-void ReadValue(const DataNode& node, bool& value) { value = node.Bool(); }
-void ReadValue(const DataNode& node, int& value) { value = ReadInteger<int>(node); }
-void ReadValue(const DataNode& node, unsigned& value) { value = ReadInteger<unsigned>(node); }
-void ReadValue(const DataNode& node, float& value) { value = static_cast<float>(node.Number()); }
-void ReadValue(const DataNode& node, std::string& value) { value = node.IsNull() ? "" : node.Text(); }
-void ReadValue(const DataNode& node, Vec2& value) { ReadVector(node, value); }
-void ReadValue(const DataNode& node, Vec3& value) { ReadVector(node, value); }
-void ReadValue(const DataNode& node, Vec4& value) { ReadVector(node, value); }
-void ReadValue(const DataNode& node, Vec2i& value) { ReadVector(node, value); }
+void ReadValue(const DataNode& node, bool& value)
+{
+    value = node.Bool();
+}
+void ReadValue(const DataNode& node, int& value)
+{
+    value = ReadInteger<int>(node);
+}
+void ReadValue(const DataNode& node, unsigned& value)
+{
+    value = ReadInteger<unsigned>(node);
+}
+void ReadValue(const DataNode& node, float& value)
+{
+    value = static_cast<float>(node.Number());
+}
+void ReadValue(const DataNode& node, std::string& value)
+{
+    value = node.IsNull() ? "" : node.Text();
+}
+void ReadValue(const DataNode& node, Vec2& value)
+{
+    ReadVector(node, value);
+}
+void ReadValue(const DataNode& node, Vec3& value)
+{
+    ReadVector(node, value);
+}
+void ReadValue(const DataNode& node, Vec4& value)
+{
+    ReadVector(node, value);
+}
+void ReadValue(const DataNode& node, Vec2i& value)
+{
+    ReadVector(node, value);
+}
 
 void ReadValue(const DataNode& node, Quat& value)
 {

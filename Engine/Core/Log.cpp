@@ -19,7 +19,9 @@ spdlog::logger& Logger()
 
 spdlog::level::level_enum Translate(ELevel level)
 {
-    return level == ELevel::Error ? spdlog::level::err : level == ELevel::Warning ? spdlog::level::warn : spdlog::level::info;
+    return level == ELevel::Error  ? spdlog::level::err
+        : level == ELevel::Warning ? spdlog::level::warn
+                                   : spdlog::level::info;
 }
 
 }

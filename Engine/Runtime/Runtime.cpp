@@ -11,6 +11,7 @@
 #include "Engine/Rendering/RenderScene.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Engine/Tween/Tweener.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ struct Runtime::Services {
     explicit Services(const RuntimeOptions& options)
         : random(options.seed)
         , device(options.mobile, options.editor, options.screenSize)
+        , settings(options.saveFolder)
         , assets(options.assetFolders)
         , layers(assets->LoadData("Layers"))
     {
@@ -30,6 +32,7 @@ struct Runtime::Services {
     ServiceSlot<RandomStreams> random;
     ServiceSlot<Device> device;
     ServiceSlot<Input> input;
+    ServiceSlot<StoredSettings> settings;
     ServiceSlot<TypeRegistry> types;
     ServiceSlot<AssetLibrary> assets;
     ServiceSlot<Layers> layers;
@@ -85,6 +88,7 @@ void Runtime::Step(float realDelta)
 
     s.scheduler->Resume(Wait::EPhase::EndOfFrame);
     s.scene->FreeDestroyed();
+    s.settings->EndFrame();
 }
 
 }

@@ -25,7 +25,8 @@ Blueprint::Blueprint(const std::string& name, const DataNode& root)
         ReadFields(_components[i], fieldMaps[i]);
 }
 
-void Blueprint::PlanObject(std::string name, const DataNode& written, int parent, int depth, std::vector<DataNode>& fieldMaps)
+void Blueprint::PlanObject(
+    std::string name, const DataNode& written, int parent, int depth, std::vector<DataNode>& fieldMaps)
 {
     if (depth > MaxDepth || _objects.size() > MaxObjects)
         written.Fail("expected the children to end; a template contains itself");
@@ -72,7 +73,8 @@ void Blueprint::ReadFields(ComponentPlan& plan, const DataNode& map)
 
 bool Blueprint::RootHas(bool (*test)(Component&)) const
 {
-    return std::ranges::any_of(_components, [&](const auto& plan) { return plan.object == 0 && test(*plan.prototype); });
+    return std::ranges::any_of(
+        _components, [&](const auto& plan) { return plan.object == 0 && test(*plan.prototype); });
 }
 
 SceneObject& Blueprint::CreateDormant(SceneObject* parent) const
@@ -112,7 +114,8 @@ SceneObject& Blueprint::CreateDormant(SceneObject* parent) const
     return *objects.front();
 }
 
-SceneObject& Blueprint::Instantiate(SceneObject* parent, std::optional<Vec3> position, std::optional<Quat> rotation) const
+SceneObject& Blueprint::Instantiate(
+    SceneObject* parent, std::optional<Vec3> position, std::optional<Quat> rotation) const
 {
     SceneObject& root = CreateDormant(parent);
     if (position)
@@ -135,12 +138,14 @@ ReferenceScope::ReferenceScope(Blueprint& blueprint, int object)
 {
 }
 
-std::size_t ReferenceScope::Add(const DataNode& path, const std::function<bool(Component&)>& test, std::string_view wanted)
+std::size_t ReferenceScope::Add(
+    const DataNode& path, const std::function<bool(Component&)>& test, std::string_view wanted)
 {
     Blueprint::Reference reference{FindObject(path)};
     if (test) {
         const auto& plans = _blueprint._components;
-        const auto found = std::ranges::find_if(plans, [&](const auto& plan) { return plan.object == reference.object && test(*plan.prototype); });
+        const auto found = std::ranges::find_if(
+            plans, [&](const auto& plan) { return plan.object == reference.object && test(*plan.prototype); });
         if (found == plans.end())
             path.Fail(fmt::format("expected '{}' to have {}", path.Text(), wanted));
         reference.component = static_cast<int>(found - plans.begin());
@@ -167,7 +172,8 @@ int ReferenceScope::FindObject(const DataNode& path) const
         else if (!step.empty() && step != ".")
             object = FindChild(object, step);
         if (object == Blueprint::None)
-            path.Fail(fmt::format("expected the path of an object, but '{}' from {} has no '{}'", path.Text(), objects[_object].name, step));
+            path.Fail(fmt::format("expected the path of an object, but '{}' from {} has no '{}'", path.Text(),
+                objects[_object].name, step));
     }
     return object;
 }
@@ -175,7 +181,8 @@ int ReferenceScope::FindObject(const DataNode& path) const
 int ReferenceScope::FindChild(int parent, std::string_view name) const
 {
     const auto& objects = _blueprint._objects;
-    const auto found = std::ranges::find_if(objects, [&](const auto& plan) { return plan.parent == parent && plan.name == name; });
+    const auto found =
+        std::ranges::find_if(objects, [&](const auto& plan) { return plan.parent == parent && plan.name == name; });
     return found == objects.end() ? Blueprint::None : static_cast<int>(found - objects.begin());
 }
 

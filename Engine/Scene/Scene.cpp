@@ -125,7 +125,8 @@ void Scene::LateUpdate()
     RunList(_toLateUpdate, &Component::LateUpdate, &Component::_wantsLateUpdate, &Component::_listedForLateUpdate);
 }
 
-void Scene::RunList(std::vector<Ref<Component>>& list, void (Component::*callback)(), bool Component::*wanted, bool Component::*listed)
+void Scene::RunList(std::vector<Ref<Component>>& list, void (Component::*callback)(), bool Component::* wanted,
+    bool Component::* listed)
 {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -13,7 +13,8 @@ const Blueprint& LoadBlueprint(const std::string& name)
     return Service<AssetLibrary>().LoadBlueprint(name);
 }
 
-SceneObject& Instantiate(const Blueprint* blueprint, SceneObject* parent, std::optional<Vec3> position, std::optional<Quat> rotation)
+SceneObject& Instantiate(
+    const Blueprint* blueprint, SceneObject* parent, std::optional<Vec3> position, std::optional<Quat> rotation)
 {
     if (!blueprint)
         throw std::logic_error("An empty template cannot be instantiated");

@@ -61,7 +61,8 @@ void MoveAside(const std::filesystem::path& path)
 
 }
 
-SettingsWriter::SettingsWriter(std::filesystem::path file, std::filesystem::path goodCopy, std::vector<std::filesystem::path> damaged)
+SettingsWriter::SettingsWriter(
+    std::filesystem::path file, std::filesystem::path goodCopy, std::vector<std::filesystem::path> damaged)
     : _file(std::move(file))
     , _goodCopy(std::move(goodCopy))
     , _damaged(std::move(damaged))

@@ -15,7 +15,8 @@ namespace Engine {
 class SettingsWriter {
 public:
     /// The `damaged` files are moved aside before anything is written over them.
-    SettingsWriter(std::filesystem::path file, std::filesystem::path goodCopy, std::vector<std::filesystem::path> damaged);
+    SettingsWriter(
+        std::filesystem::path file, std::filesystem::path goodCopy, std::vector<std::filesystem::path> damaged);
     ~SettingsWriter();
 
     /// Supersedes any text that is not written yet.

@@ -15,7 +15,8 @@ namespace {
 
 bool IsInt(double number)
 {
-    return number == std::floor(number) && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return number == std::floor(number) && number >= std::numeric_limits<int>::min()
+        && number <= std::numeric_limits<int>::max();
 }
 
 }
@@ -108,7 +109,8 @@ int StoredSettings::GetInt(const std::string& key, int defaultValue) const
 float StoredSettings::GetFloat(const std::string& key, float defaultValue) const
 {
     const double* number = Has(key) ? std::get_if<double>(&_values.at(key)) : nullptr;
-    return number && std::abs(*number) <= std::numeric_limits<float>::max() ? static_cast<float>(*number) : defaultValue;
+    return number && std::abs(*number) <= std::numeric_limits<float>::max() ? static_cast<float>(*number)
+                                                                            : defaultValue;
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value)

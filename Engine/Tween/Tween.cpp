@@ -20,12 +20,16 @@ TweenHandle Detail::PlayTween(const Owner& owner, TweenSettings settings, std::f
     return Service<Tweener>().Play(owner, std::move(settings), std::move(write));
 }
 
-TweenHandle Punch(const Owner& owner, Vec3 rest, Vec3 strength, float seconds, int oscillations, std::function<void(Vec3)> setter)
+TweenHandle Punch(
+    const Owner& owner, Vec3 rest, Vec3 strength, float seconds, int oscillations, std::function<void(Vec3)> setter)
 {
-    return Tween(0.0f, 1.0f, seconds).Play(owner, [=](float t) { setter(rest + strength * FadingSwing(t, oscillations)); });
+    return Tween(0.0f, 1.0f, seconds).Play(owner, [=](float t) {
+        setter(rest + strength * FadingSwing(t, oscillations));
+    });
 }
 
-TweenHandle Shake(const Owner& owner, Vec3 rest, Vec3 strength, float seconds, int oscillations, std::function<void(Vec3)> setter)
+TweenHandle Shake(
+    const Owner& owner, Vec3 rest, Vec3 strength, float seconds, int oscillations, std::function<void(Vec3)> setter)
 {
     // A generator of its own: the camera's place is read by input, so it must not depend on what was drawn.
     return Tween(0.0f, 1.0f, seconds).Play(owner, [=, random = RandomGenerator(Time::Frame())](float t) mutable {

@@ -1,0 +1,31 @@
+#include "Game/Scripts/Launch.h"
+
+#include "Engine/Core/Service.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/Scripts/Types/Types.h"
+
+namespace Game::Scripts {
+
+void RegisterTypes(TypeRegistry& types)
+{
+    RegisterFoundationTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterSoundTypes(types);
+    RegisterEffectTypes(types);
+    RegisterUnitTypes(types);
+    RegisterEnemyTypes(types);
+    RegisterUpgradeTypes(types);
+    RegisterAbilityTypes(types);
+    RegisterGameplayTypes(types);
+    RegisterGoalTypes(types);
+    RegisterStoryTypes(types);
+}
+
+void Launch(const std::string& firstScene)
+{
+    Scene& scene = Service<Scene>();
+    scene.LoadProject("Templates/Project");
+    scene.Load(firstScene);
+}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Assets/TypeRegistry.h"
+#include "Game/Scripts/Game.h"
+
+#include <string>
+
+namespace Game::Scripts {
+
+/// Adds every class of the game; it is the runtime's `registerTypes`.
+void RegisterTypes(TypeRegistry& types);
+
+/// Starts the game in the running runtime: builds the project's container and asks for the first scene.
+void Launch(const std::string& firstScene = "Boot");
+
+}

@@ -1,0 +1,10 @@
+#include "Game/Scripts/Types/Types.h"
+
+namespace Game::Scripts {
+
+void RegisterUpgradeTypes(TypeRegistry& types)
+{
+    types.Add<>();
+}
+
+}
