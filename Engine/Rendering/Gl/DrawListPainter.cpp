@@ -1,0 +1,159 @@
+#include "Engine/Rendering/Gl/DrawListPainter.h"
+
+#include "Engine/Rendering/Gl/Shaders.h"
+#include "Engine/Rendering/Sprite.h"
+
+#include <fmt/core.h>
+#include <glm/gtc/packing.hpp>
+
+namespace Engine {
+namespace {
+
+/// How far decals are moved towards the camera, which does not move them in the picture. It clears ground layers
+/// 0.06 high for a camera that looks down by 30 degrees or more.
+constexpr float DecalPull = 0.12f;
+
+Program MakeProgram(DrawListPainter::ESpace space, bool sprite, bool distanceField)
+{
+    return {Shaders::Flat,
+        fmt::format("#define SCREEN {:d}\n#define SPRITE {:d}\n#define DISTANCE_FIELD {:d}\n",
+            space == DrawListPainter::ESpace::Screen, sprite, distanceField)};
+}
+
+glm::u8vec4 Pack(Color color)
+{
+    return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
+void Switch(GLenum capability, bool on)
+{
+    (on ? glEnable : glDisable)(capability);
+}
+
+}
+
+DrawListPainter::DrawListPainter(ESpace space, FrameStatistics& statistics)
+    : _space(space)
+    , _statistics(statistics)
+    , _programs{MakeProgram(space, false, false), MakeProgram(space, true, false), MakeProgram(space, false, true)}
+{
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    SetAttribute<Vertex>(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
+    SetAttribute<Vertex>(1, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    SetAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    SetAttribute<Vertex>(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, outlineColor));
+    SetAttribute<Vertex>(4, 4, GL_UNSIGNED_SHORT, true, offsetof(Vertex, style));
+}
+
+void DrawListPainter::Draw(const DrawList& list, Vec2 pixelScale)
+{
+    _entries.clear();
+    for (const DrawList::Shape& shape : list.Shapes()) {
+        const EDepth depth = _space == ESpace::World ? shape.style.depth : EDepth::OnTop;
+        _entries.push_back({{depth, shape.style.layer}, static_cast<std::uint32_t>(_entries.size())});
+    }
+    std::ranges::sort(_entries);
+
+    _batches.clear();
+    _vertices.resize(list.Vertices().size());
+    for (Entry& entry : _entries)
+        entry.batch = Join(Prepare(list, entry, pixelScale));
+    GatherIndices(list);
+
+    glBindVertexArray(_array);
+    Upload(GL_ARRAY_BUFFER, _vertexBuffer, _vertices, GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices, GL_STREAM_DRAW);
+    for (const Batch& batch : _batches)
+        DrawBatch(batch);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TextureRegion DrawListPainter::RegionOf(const DrawStyle& style)
+{
+    if (style.distanceField)
+        return _textures.FindDistanceField(*style.distanceField);
+    if (!style.sprite)
+        return {};
+    return style.repeat ? _textures.FindRepeating(style.sprite->Image()) : _textures.FindSprite(style.sprite->Image());
+}
+
+DrawListPainter::Batch DrawListPainter::Prepare(const DrawList& list, const Entry& entry, Vec2 pixelScale)
+{
+    const DrawList::Shape& shape = list.Shapes()[entry.shape];
+    const DrawStyle& style = shape.style;
+    const TextureRegion region = RegionOf(style);
+    const EFill fill = style.distanceField ? DistanceField : style.sprite ? Picture : Plain;
+    Batch batch{.state = {fill, region.texture, entry.rank.first != EDepth::OnTop},
+        .rank = entry.rank,
+        .indexCount = shape.indexCount};
+    if (style.clip && _space == ESpace::Screen) {
+        const Vec2i min = glm::round(style.clip->position * pixelScale);
+        const Vec2i max = glm::round(style.clip->Max() * pixelScale);
+        batch.state.scissor.emplace(min, glm::max(max - min, 0));
+    }
+
+    const glm::u8vec4 outlineColor = Pack(style.outlineColor);
+    const glm::u16vec4 packedStyle = glm::packUnorm<std::uint16_t>(Vec4(style.edge, style.edge - style.outlineWidth,
+        style.blend == EBlend::Alpha ? 1 : 0, style.depth == EDepth::Decal ? DecalPull : 0));
+    for (std::uint32_t i = shape.firstVertex; i < shape.firstVertex + shape.vertexCount; ++i) {
+        const DrawVertex& vertex = list.Vertices()[i];
+        _vertices[i] = {vertex.position, region.uv.position + region.uv.size * vertex.uv, Pack(vertex.color),
+            outlineColor, packedStyle};
+        batch.min = glm::min(batch.min, Vec2(vertex.position));
+        batch.max = glm::max(batch.max, Vec2(vertex.position));
+    }
+    return batch;
+}
+
+std::uint32_t DrawListPainter::Join(const Batch& shape)
+{
+    for (auto i = static_cast<std::uint32_t>(_batches.size()); i-- > 0;) {
+        Batch& batch = _batches[i];
+        if (batch.state == shape.state) {
+            batch.min = glm::min(batch.min, shape.min);
+            batch.max = glm::max(batch.max, shape.max);
+            batch.indexCount += shape.indexCount;
+            return i;
+        }
+        const bool overlaps = glm::all(glm::lessThan(glm::max(batch.min, shape.min), glm::min(batch.max, shape.max)));
+        if (_space == ESpace::Screen ? overlaps : batch.rank != shape.rank)
+            break;
+    }
+    _batches.push_back(shape);
+    return static_cast<std::uint32_t>(_batches.size() - 1);
+}
+
+void DrawListPainter::GatherIndices(const DrawList& list)
+{
+    std::uint32_t total = 0;
+    for (Batch& batch : _batches) {
+        batch.firstIndex = total;
+        total += std::exchange(batch.indexCount, 0);
+    }
+    _indices.resize(total);
+    for (const Entry& entry : _entries) {
+        const DrawList::Shape& shape = list.Shapes()[entry.shape];
+        Batch& batch = _batches[entry.batch];
+        std::copy_n(
+            &list.Indices()[shape.firstIndex], shape.indexCount, &_indices[batch.firstIndex + batch.indexCount]);
+        batch.indexCount += shape.indexCount;
+    }
+}
+
+void DrawListPainter::DrawBatch(const Batch& batch)
+{
+    const State& state = batch.state;
+    _programs[state.fill].Use();
+    BindTexture(ETextureUnit::Picture, state.texture);
+    Switch(GL_DEPTH_TEST, state.testsDepth);
+    Switch(GL_SCISSOR_TEST, state.scissor.has_value());
+    if (state.scissor)
+        glScissor(state.scissor->x, state.scissor->y, state.scissor->z, state.scissor->w);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    ++_statistics.drawCalls;
+    _statistics.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
+}

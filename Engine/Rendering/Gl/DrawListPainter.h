@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/Gl/Program.h"
+#include "Engine/Rendering/Gl/TextureCache.h"
+#include "Engine/Rendering/Renderer.h"
+
+#include <glm/gtc/type_precision.hpp>
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+/// Draws a DrawList in few calls: a shape joins an earlier batch of its kind unless that would change what covers
+/// what. It has its own atlas, so that the world's sprites lie together and so do the screen's.
+class DrawListPainter {
+public:
+    enum class ESpace { World, Screen };
+
+    DrawListPainter(ESpace space, FrameStatistics& statistics);
+
+    /// `pixelScale` takes clip rectangles to the pixels of the picture being drawn.
+    void Draw(const DrawList& list, Vec2 pixelScale = Vec2(1));
+
+private:
+    enum EFill { Plain, Picture, DistanceField, FillCount };
+
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        glm::u8vec4 color;
+        glm::u8vec4 outlineColor;
+        glm::u16vec4 style;
+    };
+
+    /// What the shapes of one draw call have in common.
+    struct State {
+        EFill fill = Plain;
+        GLuint texture = 0;
+        bool testsDepth = false;
+        std::optional<glm::ivec4> scissor; ///< Position and size.
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// The depth mode and the layer.
+    using Rank = std::pair<EDepth, int>;
+
+    struct Batch {
+        State state;
+        Rank rank; ///< Of its first shape.
+        Vec2 min{Infinity};
+        Vec2 max{-Infinity};
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    struct Entry {
+        Rank rank;
+        std::uint32_t shape = 0;
+        std::uint32_t batch = 0;
+
+        auto operator<=>(const Entry&) const = default;
+    };
+
+    TextureRegion RegionOf(const DrawStyle& style);
+    /// Converts the shape's vertices and returns a batch of it alone.
+    Batch Prepare(const DrawList& list, const Entry& entry, Vec2 pixelScale);
+    std::uint32_t Join(const Batch& shape);
+    void GatherIndices(const DrawList& list);
+    void DrawBatch(const Batch& batch);
+
+    ESpace _space;
+    FrameStatistics& _statistics;
+    std::array<Program, FillCount> _programs;
+    TextureCache _textures;
+    GlVertexArray _array;
+    GlBuffer _vertexBuffer;
+    GlBuffer _indexBuffer;
+    std::vector<Entry> _entries;
+    std::vector<Batch> _batches;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+};
+
+}

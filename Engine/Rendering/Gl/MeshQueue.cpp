@@ -1,0 +1,160 @@
+#include "Engine/Rendering/Gl/MeshQueue.h"
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/ModelPose.h"
+
+#include <glm/gtc/color_space.hpp>
+
+namespace Engine {
+namespace {
+
+/// How far a clip may carry a vertex from the model's origin, relative to the farthest one at rest.
+constexpr float PoseReach = 1.3f;
+constexpr int BlobPixels = 32;
+/// The share of a blob's radius that is evenly dark.
+constexpr float BlobCore = 0.45f;
+/// Under everything else that lies on the ground.
+constexpr int BlobLayer = -1000;
+
+Texture MakeBlob()
+{
+    Texture texture(Vec2i(BlobPixels), Texture::EFormat::Rgba);
+    const std::span<std::uint8_t> pixels = texture.EditPixels();
+    std::ranges::fill(pixels, 255);
+    for (int i = 0; i < BlobPixels * BlobPixels; ++i) {
+        const Vec2 offset = (Vec2(i % BlobPixels, i / BlobPixels) + 0.5f) / (BlobPixels / 2.0f) - 1.0f;
+        pixels[i * 4 + 3] = static_cast<std::uint8_t>(255 * (1 - glm::smoothstep(BlobCore, 1.0f, Length(offset))));
+    }
+    return texture;
+}
+
+MergedMesh Merge(const ModelPart& part)
+{
+    const Model& model = *part.model;
+    std::vector<int> nodes;
+    for (int node = 0; node < std::ssize(model.Nodes()); ++node) {
+        const auto holdsNode = [&](const std::string& name) { return model.IsUnder(node, model.FindNode(name)); };
+        const bool chosen = part.nodes.empty() || std::ranges::any_of(part.nodes, holdsNode);
+        if (model.Nodes()[node].mesh >= 0 && chosen && std::ranges::none_of(part.except, holdsNode))
+            nodes.push_back(node);
+    }
+    if (part.posed)
+        return MergedMesh::Posed(model, nodes);
+    const Mat4 pivot = part.pivot.empty() ? Mat4() : model.Nodes()[model.FindNode(part.pivot)].restMatrix;
+    return MergedMesh::Still(model, nodes, glm::inverse(pivot), true);
+}
+
+float LargestScale(const SceneObject& object)
+{
+    const Vec3 scale = glm::abs(object.Scale());
+    return std::max({scale.x, scale.y, scale.z});
+}
+
+}
+
+MeshQueue::Part::Part(const MergedMesh& merged, bool posed)
+    : mesh(merged.vertices)
+    , ranges(merged.ranges)
+    , center(posed ? Vec3() : merged.bounds.center)
+    , radius(posed ? PoseReach * Length(glm::abs(merged.bounds.center) + merged.bounds.extents)
+                   : Length(merged.bounds.extents))
+    , posed(posed)
+{
+    mesh.SetIndices(merged.indices, GL_STATIC_DRAW);
+}
+
+MeshQueue::MeshQueue()
+    : _blob(MakeBlob())
+{
+}
+
+void MeshQueue::Queue(
+    const Roster<MeshRenderer>& renderers, const FrameSetup& frame, MeshPainter& painter, DrawList& world)
+{
+    _lastPose = nullptr;
+    renderers.ForEach([&](const MeshRenderer& renderer) { Gather(renderer, frame, painter, world); });
+    for (const auto& part : _parts) {
+        if (part)
+            Submit(*part, painter);
+    }
+}
+
+MeshQueue::Part& MeshQueue::PartOf(const MeshRenderer& renderer)
+{
+    const auto number = static_cast<std::size_t>(renderer._partNumber);
+    if (number >= _parts.size())
+        _parts.resize(number + 1);
+    if (!_parts[number])
+        _parts[number] = std::make_unique<Part>(Merge(renderer._part), renderer._part.posed);
+    return *_parts[number];
+}
+
+void MeshQueue::Gather(const MeshRenderer& renderer, const FrameSetup& frame, MeshPainter& painter, DrawList& world)
+{
+    Part& part = PartOf(renderer);
+    const SceneObject& object = renderer.Object();
+    const float opacity = Clamp01(1 - renderer._dither) * Clamp01(renderer._tint.a);
+    const Vec3 center = object.TransformPoint(part.center);
+    const float radius = (part.radius + renderer._outline.width) * LargestScale(object);
+    if (opacity == 0 || radius == 0 || (part.posed && !renderer._pose))
+        return;
+    AddBlob(renderer, opacity, frame, world);
+
+    const bool casts = renderer._castsShadow && frame.HasShadowMap();
+    const Vec3 towardsSun = -frame.sun.forward;
+    const float shadowLength = casts ? std::max(center.y, 0.0f) / towardsSun.y : 0;
+    const bool shadowShows = casts && frame.camera.Sees(center - towardsSun * shadowLength, radius / towardsSun.y);
+    if (!frame.camera.Sees(center, radius) && !shadowShows)
+        return;
+
+    MeshInstance instance(object.WorldMatrix());
+    if (renderer._tint != Colors::White)
+        instance.tint = glm::convertSRGBToLinear(Vec3(renderer._tint.r, renderer._tint.g, renderer._tint.b));
+    instance.dither = 1 - opacity;
+    instance.emission = {renderer._emission.r, renderer._emission.g, renderer._emission.b};
+    instance.edgeShade = frame.lighting.meshEdgeShade;
+    instance.SetOutline(renderer._outline, frame.lighting);
+    if (part.posed) {
+        if (std::exchange(_lastPose, renderer._pose.Get()) != renderer._pose.Get())
+            _lastFirstBone = painter.AddPose(*renderer._part.model, renderer._pose->Matrices());
+        instance.firstBone = _lastFirstBone;
+    }
+    const int variant =
+        (instance.outlineWidth > 0 ? Outlined : 0) | (casts ? Casting : 0) | (opacity < 1 ? Dithered : 0);
+    part.instances[variant].push_back(instance);
+}
+
+void MeshQueue::AddBlob(const MeshRenderer& renderer, float opacity, const FrameSetup& frame, DrawList& world) const
+{
+    const Vec3 position = renderer.Position();
+    const float radius = renderer._blobRadius * LargestScale(renderer.Object());
+    if (radius <= 0 || !frame.camera.Sees(Flatten(position), radius))
+        return;
+    const bool isAlone = !renderer._castsShadow || !frame.HasShadowMap();
+    Color color = isAlone ? frame.lighting.blobShadow : frame.lighting.contactShadow;
+    // It fades as its owner sinks into the ground.
+    color.a *= opacity * Clamp01(1 + position.y / radius);
+    world.AddQuad({.sprite = &_blob, .depth = EDepth::Decal, .layer = BlobLayer}, Flatten(position),
+        Axis::Right * radius, Axis::Forward * radius, color);
+}
+
+void MeshQueue::Submit(Part& part, MeshPainter& painter)
+{
+    for (int variant = 0; variant < VariantCount; ++variant) {
+        if (part.instances[variant].empty())
+            continue;
+        MeshBatch batch{.mesh = &part.mesh,
+            .solid = part.ranges.solid,
+            .blend = part.ranges.blend,
+            .shadow = variant & Casting ? part.ranges.solid : IndexRange(),
+            .posed = part.posed,
+            .dithered = (variant & Dithered) != 0};
+        if (variant & Outlined)
+            batch.solid.count += part.ranges.hull.count;
+        painter.Add(batch, part.instances[variant]);
+        part.instances[variant].clear();
+    }
+}
+
+}

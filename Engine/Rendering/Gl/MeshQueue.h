@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Rendering/Gl/FrameSetup.h"
+#include "Engine/Rendering/Gl/MeshPainter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Sprite.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class DrawList;
+
+/// Culls the MeshRenderers and gathers those that draw the same part in the same way into one batch.
+class MeshQueue {
+public:
+    MeshQueue();
+
+    /// Blob shadows go to `world`.
+    void Queue(const Roster<MeshRenderer>& renderers, const FrameSetup& frame, MeshPainter& painter, DrawList& world);
+
+private:
+    /// The bits of a batch's number within its part.
+    enum EVariant { Outlined = 1, Casting = 2, Dithered = 4, VariantCount = 8 };
+
+    struct Part {
+        Part(const MergedMesh& merged, bool posed);
+
+        GpuMesh mesh;
+        MeshRanges ranges;
+        Vec3 center; ///< Of a sphere that holds it in any pose.
+        float radius;
+        bool posed;
+        std::array<std::vector<MeshInstance>, VariantCount> instances;
+    };
+
+    Part& PartOf(const MeshRenderer& renderer);
+    void Gather(const MeshRenderer& renderer, const FrameSetup& frame, MeshPainter& painter, DrawList& world);
+    void AddBlob(const MeshRenderer& renderer, float opacity, const FrameSetup& frame, DrawList& world) const;
+    static void Submit(Part& part, MeshPainter& painter);
+
+    std::vector<std::unique_ptr<Part>> _parts; ///< By part number; null until first needed.
+    Sprite _blob;
+    const ModelPose* _lastPose = nullptr; ///< The renderers of one character follow each other and share its bones.
+    float _lastFirstBone = 0;
+};
+
+}
