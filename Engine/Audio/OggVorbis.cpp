@@ -1,0 +1,104 @@
+#include "Engine/Audio/OggVorbis.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine::OggVorbis {
+
+namespace {
+
+// Offsets in a page's header, which is followed by a table of segment sizes and then by the segments.
+constexpr std::size_t PageFlags = 5;
+constexpr std::size_t PageFrameCount = 6;
+constexpr std::size_t PageSegmentCount = 26;
+constexpr std::size_t PageHeaderSize = 27;
+constexpr std::uint64_t LastPageFlag = 4;
+
+// Offsets in the identification packet, which is the first page's body.
+constexpr std::size_t IdentificationChannels = 11;
+constexpr std::size_t IdentificationSampleRate = 12;
+
+struct Page {
+    std::string_view body;
+    std::uint64_t frameCount; ///< From the start of the sound.
+    bool isLast;
+};
+
+void Expect(bool holds, const char* otherwise)
+{
+    if (!holds)
+        throw std::runtime_error(otherwise);
+}
+
+std::string_view Slice(std::string_view bytes, std::size_t offset, std::size_t size)
+{
+    Expect(offset + size <= bytes.size(), "the sound is cut short");
+    return bytes.substr(offset, size);
+}
+
+std::uint64_t LittleEndian(std::string_view bytes, std::size_t offset, std::size_t size)
+{
+    std::uint64_t value = 0;
+    int shift = 0;
+    for (const unsigned char byte : Slice(bytes, offset, size)) {
+        value |= std::uint64_t{byte} << shift;
+        shift += 8;
+    }
+    return value;
+}
+
+Page TakePage(std::string_view& rest)
+{
+    Expect(Slice(rest, 0, 4) == "OggS", "expected an Ogg Vorbis sound");
+    const std::string_view segmentSizes = Slice(rest, PageHeaderSize, LittleEndian(rest, PageSegmentCount, 1));
+    std::size_t bodySize = 0;
+    for (const unsigned char size : segmentSizes)
+        bodySize += size;
+
+    const std::size_t bodyStart = PageHeaderSize + segmentSizes.size();
+    const Page page{Slice(rest, bodyStart, bodySize), LittleEndian(rest, PageFrameCount, 8),
+        (LittleEndian(rest, PageFlags, 1) & LastPageFlag) != 0};
+    rest.remove_prefix(bodyStart + bodySize);
+    return page;
+}
+
+}
+
+double MeasureSeconds(std::string_view file)
+{
+    Page page = TakePage(file);
+    Expect(page.body.starts_with("\x01vorbis"), "expected an Ogg Vorbis sound");
+    const std::uint64_t channels = LittleEndian(page.body, IdentificationChannels, 1);
+    const std::uint64_t sampleRate = LittleEndian(page.body, IdentificationSampleRate, 4);
+    Expect(channels == 1 || channels == 2, "expected a mono or stereo sound");
+
+    while (!page.isLast)
+        page = TakePage(file);
+    Expect(sampleRate > 0 && page.frameCount > 0, "the sound is empty");
+    return static_cast<double>(page.frameCount) / static_cast<double>(sampleRate);
+}
+
+Samples Decode(std::string_view file)
+{
+    int error = 0;
+    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> decoder(
+        stb_vorbis_open_memory(
+            reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &error, nullptr),
+        &stb_vorbis_close);
+    Expect(decoder != nullptr, "the sound cannot be decoded");
+
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
+    Samples samples{info.channels, static_cast<int>(info.sample_rate)};
+    std::array<std::int16_t, 8192> block;
+    while (const int frames
+        = stb_vorbis_get_samples_short_interleaved(decoder.get(), info.channels, block.data(), block.size()))
+        samples.values.insert(samples.values.end(), block.begin(), block.begin() + frames * info.channels);
+    Expect(!samples.values.empty(), "the sound cannot be decoded");
+    return samples;
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+/// Reads mono and stereo Ogg Vorbis files from memory, on any thread. A damaged file is an exception.
+namespace Engine::OggVorbis {
+
+struct Samples {
+    int channels = 0;
+    int sampleRate = 0;
+    std::vector<std::int16_t> values; ///< The channels in turn.
+};
+
+/// Walks the container without setting up a decoder, which takes far longer. It finds a file that is cut short or
+/// is not a sound, but not damage inside a page.
+double MeasureSeconds(std::string_view file);
+Samples Decode(std::string_view file);
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+/// What the system tells of the machine. A fact that it does not tell is empty or zero.
+struct DeviceFacts {
+    /// Stable for this machine and application, and of no use for recognising the machine elsewhere.
+    std::string uniqueIdentifier;
+    std::string model;
+    std::string operatingSystem;
+    std::string processorType;
+    int processorCount = 0;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+
+    static DeviceFacts Query(const std::string& applicationIdentifier);
+};
+
+/// The user's preferred language as a lower-case ISO 639 code such as "ru"; empty when unknown.
+std::string QuerySystemLanguage();
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+enum class EDisplay {
+    None,      ///< Nothing is drawn.
+    Window,    ///< Every frame is drawn and shown, and the window feeds the input.
+    Offscreen, ///< Needs no display server; frames are drawn for screenshots.
+};
+
+enum class EAudioDevice {
+    None,     ///< Sounds keep time in silence.
+    System,   ///< The default sound card, or silence if there is none.
+    Loopback, ///< Mixes into memory; see Audio::TakeRecording.
+};
+
+/// How the program presents itself to the system and to services.
+struct ApplicationFacts {
+    std::string name = "Stallwood";
+    std::string identifier = "com.tavrenn.stallwood";
+    std::string version = STALLWOOD_VERSION;
+    std::string installerName;             ///< The store that installed it; empty when none did.
+    std::string icon = "Icons/Ui/AppIcon"; ///< The name of a PNG asset.
+};
+
+}

@@ -1,0 +1,21 @@
+#include "Game/Scripts/Sounds/RequestSoundOnEnable.h"
+
+#include "Engine/Assets/Fields.h"
+
+namespace Game::Scripts::Sounds {
+
+void RequestSoundOnEnable::Describe(Fields& fields)
+{
+    RequestSound::Describe(fields);
+    fields.Data("delay", _delay);
+}
+
+void RequestSoundOnEnable::OnEnable()
+{
+    if (_delay > 0)
+        CallAfter(_delay, [this] { RequestDefinedSound(); });
+    else
+        RequestDefinedSound();
+}
+
+}
