@@ -94,8 +94,8 @@ Samples Decode(std::string_view file)
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
     Samples samples{info.channels, static_cast<int>(info.sample_rate)};
     std::array<std::int16_t, 8192> block;
-    while (const int frames
-        = stb_vorbis_get_samples_short_interleaved(decoder.get(), info.channels, block.data(), block.size()))
+    while (const int frames =
+               stb_vorbis_get_samples_short_interleaved(decoder.get(), info.channels, block.data(), block.size()))
         samples.values.insert(samples.values.end(), block.begin(), block.begin() + frames * info.channels);
     Expect(!samples.values.empty(), "the sound cannot be decoded");
     return samples;

@@ -39,14 +39,10 @@ EKey KeyOf(SDL_Scancode code)
 std::optional<EMouseButton> ButtonOf(Uint8 button)
 {
     switch (button) {
-    case SDL_BUTTON_LEFT:
-        return EMouseButton::Left;
-    case SDL_BUTTON_RIGHT:
-        return EMouseButton::Right;
-    case SDL_BUTTON_MIDDLE:
-        return EMouseButton::Middle;
-    default:
-        return std::nullopt;
+    case SDL_BUTTON_LEFT: return EMouseButton::Left;
+    case SDL_BUTTON_RIGHT: return EMouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return EMouseButton::Middle;
+    default: return std::nullopt;
     }
 }
 
@@ -62,26 +58,16 @@ void EventTranslator::Translate(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-        Service<Device>().RequestQuit();
-        break;
+    case SDL_APP_TERMINATING: Service<Device>().RequestQuit(); break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND:
         Service<Device>().SetInBackground(event.type == SDL_APP_WILLENTERBACKGROUND);
         break;
-    case SDL_WINDOWEVENT:
-        TranslateWindow(event.window);
-        break;
+    case SDL_WINDOWEVENT: TranslateWindow(event.window); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        Service<Input>().Post(KeyEvent{KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
-        break;
-    case SDL_TEXTINPUT:
-        Service<Input>().Post(TextEvent{event.text.text});
-        break;
-    case SDL_MOUSEWHEEL:
-        Service<Input>().Post(WheelEvent{event.wheel.preciseY});
-        break;
+    case SDL_KEYUP: Service<Input>().Post(KeyEvent{KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN}); break;
+    case SDL_TEXTINPUT: Service<Input>().Post(TextEvent{event.text.text}); break;
+    case SDL_MOUSEWHEEL: Service<Input>().Post(WheelEvent{event.wheel.preciseY}); break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -94,8 +80,7 @@ void EventTranslator::Translate(const SDL_Event& event)
         if (_isMobile)
             TranslateFinger(event.tfinger);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -106,17 +91,12 @@ void EventTranslator::TranslateWindow(const SDL_WindowEvent& event)
         Service<Input>().Post(FocusLostEvent{});
         _fingers.clear();
         break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        Service<Device>().SetInBackground(true);
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: Service<Device>().SetInBackground(true); break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        Service<Device>().SetInBackground(false);
-        break;
-    default:
-        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Service<Device>().SetInBackground(false); break;
+    default: break;
     }
 }
 

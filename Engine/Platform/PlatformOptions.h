@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Engine/Math/Math.h"
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -24,5 +28,8 @@ struct ApplicationFacts {
     std::string installerName;             ///< The store that installed it; empty when none did.
     std::string icon = "Icons/Ui/AppIcon"; ///< The name of a PNG asset.
 };
+
+/// From a text such as "1280x720"; none when it is malformed or no screen is of that size.
+std::optional<Vec2i> ParseScreenSize(std::string_view text);
 
 }

@@ -174,8 +174,7 @@ void Window::Present()
 
 void Window::SetIcon()
 {
-    const Texture icon
-        = Texture::LoadPng(Service<AssetLibrary>().Locate(Service<Device>().Application().icon, ".png"));
+    const Texture icon = Texture::LoadPng(Service<AssetLibrary>().Locate(Service<Device>().Application().icon, ".png"));
     const Vec2i size = icon.Size();
     const std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>> surface(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));

@@ -3,11 +3,13 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Async/Scheduler.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Platform/Window.h"
 #include "Engine/Rendering/RenderScene.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
@@ -21,11 +23,16 @@ namespace Engine {
 struct Runtime::Services {
     explicit Services(const RuntimeOptions& options)
         : random(options.seed)
-        , device(options.mobile, options.editor, options.screenSize)
+        , device(options)
         , settings(options.saveFolder)
         , assets(options.assetFolders)
         , layers(assets->LoadData("Layers"))
+        , audio(options.audio)
     {
+        if (options.display != EDisplay::None) {
+            window.emplace(options);
+            renderer.emplace(options.quality);
+        }
     }
 
     ServiceSlot<Clock> clock;
@@ -36,9 +43,12 @@ struct Runtime::Services {
     ServiceSlot<TypeRegistry> types;
     ServiceSlot<AssetLibrary> assets;
     ServiceSlot<Layers> layers;
+    ServiceSlot<Audio> audio;
     ServiceSlot<Scheduler> scheduler;
     ServiceSlot<Tweener> tweener;
     ServiceSlot<RenderScene> renderScene;
+    std::optional<ServiceSlot<Window>> window;
+    std::optional<ServiceSlot<Renderer>> renderer;
     ServiceSlot<Scene> scene;
 };
 
@@ -58,6 +68,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     : _services(std::make_unique<Services>(options))
 {
     TypeRegistry& types = *_services->types;
+    RegisterAudioTypes(types);
     RegisterRenderingTypes(types);
     if (options.registerTypes)
         options.registerTypes(types);
@@ -73,7 +84,10 @@ Runtime::~Runtime()
 void Runtime::Step(float realDelta)
 {
     Services& s = *_services;
+    const bool hasWindow = s.window && (*s.window)->IsShown();
     s.clock->Advance(realDelta);
+    if (hasWindow)
+        (*s.window)->PollEvents();
     s.input->BeginFrame();
 
     s.scene->LoadRequested();
@@ -85,10 +99,24 @@ void Runtime::Step(float realDelta)
     s.scene->StartNew();
 
     s.scene->LateUpdate();
+    if (hasWindow)
+        Draw();
+    s.audio->Update();
 
     s.scheduler->Resume(Wait::EPhase::EndOfFrame);
     s.scene->FreeDestroyed();
     s.settings->EndFrame();
+}
+
+void Runtime::Draw()
+{
+    Service<Renderer>().Draw();
+    Service<Window>().Present();
+}
+
+Texture Runtime::Screenshot()
+{
+    return Service<Renderer>().Capture(_services->device->ScreenSize());
 }
 
 }

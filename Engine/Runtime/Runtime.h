@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Engine/Math/Math.h"
+#include "Engine/Platform/PlatformOptions.h"
+#include "Engine/Rendering/Renderer.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -19,7 +23,15 @@ struct RuntimeOptions {
     std::uint64_t seed = 1;
     bool mobile = false;
     bool editor = false;
+    std::string systemLanguage = "en"; ///< See QuerySystemLanguage.
+    ApplicationFacts application;
+
+    EDisplay display = EDisplay::None;
     Vec2i screenSize{540, 960};
+    bool shrinkToDesktop = false; ///< A window too large for the desktop opens smaller, in the same shape.
+    bool fullscreen = false;
+    std::optional<EQuality> quality; ///< Without one, the renderer chooses.
+    EAudioDevice audio = EAudioDevice::None;
 };
 
 /// The Assets folder that belongs to the running program, found from the program's own place.
@@ -34,6 +46,11 @@ public:
 
     /// Runs one frame that comes `realDelta` seconds after the last.
     void Step(float realDelta);
+
+    /// Draws the game as it stands. Step does this for a window; offscreen it is for measuring the drawing.
+    void Draw();
+    /// The game as it stands, at the screen's size; see Texture::SavePng. Like Draw, it needs a display.
+    Texture Screenshot();
 
 private:
     struct Services;

@@ -20,16 +20,11 @@ struct Emphasis {
 Emphasis EmphasisOf(EImpactPower impactPower)
 {
     switch (impactPower) {
-    case EImpactPower::VeryLow:
-        return {0.01f, 0.3f};
-    case EImpactPower::Low:
-        return {0.02f, 0.6f};
-    case EImpactPower::Medium:
-        return {0.09f, 1};
-    case EImpactPower::High:
-        return {0.12f, 1};
-    case EImpactPower::VeryHigh:
-        return {0.15f, 1};
+    case EImpactPower::VeryLow: return {0.01f, 0.3f};
+    case EImpactPower::Low: return {0.02f, 0.6f};
+    case EImpactPower::Medium: return {0.09f, 1};
+    case EImpactPower::High: return {0.12f, 1};
+    case EImpactPower::VeryHigh: return {0.15f, 1};
     }
     throw std::out_of_range(fmt::format("impactPower is out of range: {}", static_cast<int>(impactPower)));
 }

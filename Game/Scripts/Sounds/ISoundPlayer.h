@@ -21,9 +21,11 @@ public:
     /// A random variant, flat.
     virtual SoundHandle PlaySound(std::string_view clipName, ESoundSource channel) = 0;
     /// A given variant, flat. The number wraps round; a negative one picks at random.
-    virtual SoundHandle PlaySound(std::string_view clipName, int variant, float volumeMultiplier, ESoundSource channel) = 0;
+    virtual SoundHandle PlaySound(
+        std::string_view clipName, int variant, float volumeMultiplier, ESoundSource channel) = 0;
     /// A random variant, from a place in the world.
-    virtual SoundHandle PlaySound(std::string_view clipName, Vec3 position, float volumeMultiplier, ESoundSource channel) = 0;
+    virtual SoundHandle PlaySound(
+        std::string_view clipName, Vec3 position, float volumeMultiplier, ESoundSource channel) = 0;
 };
 
 }

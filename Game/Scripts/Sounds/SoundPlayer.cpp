@@ -18,7 +18,7 @@ constexpr float QuietestVolume = 0.00001f; ///< -100 dB.
 
 }
 
-SoundPlayer::SoundPlayer(Utils::ParentedTemplatePool<AudioSource> sourcesPool, const AudioClipPool& audioClips,
+SoundPlayer::SoundPlayer(ParentedTemplatePool<AudioSource> sourcesPool, const AudioClipPool& audioClips,
     const AudioMixer& mixer, const std::map<ESoundSource, std::string>& mixerGroups)
     : _audioClips(audioClips)
     , _sourcesPool(std::move(sourcesPool))
@@ -69,7 +69,8 @@ SoundHandle SoundPlayer::PlaySound(std::string_view clipName, int variant, float
     return Play(clip, std::nullopt, volumeMultiplier, channel);
 }
 
-SoundHandle SoundPlayer::PlaySound(std::string_view clipName, Vec3 position, float volumeMultiplier, ESoundSource channel)
+SoundHandle SoundPlayer::PlaySound(
+    std::string_view clipName, Vec3 position, float volumeMultiplier, ESoundSource channel)
 {
     return Play(_audioClips.GetClip(clipName), position, volumeMultiplier, channel);
 }

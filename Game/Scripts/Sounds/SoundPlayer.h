@@ -17,15 +17,17 @@ namespace Game::Scripts::Sounds {
 class SoundPlayer final : public Owner, public ISoundPlayer, public ISoundConfiguration {
 public:
     /// `mixerGroups` names each channel's group in the mixer.
-    SoundPlayer(Utils::ParentedTemplatePool<AudioSource> sourcesPool, const AudioClipPool& audioClips,
-        const AudioMixer& mixer, const std::map<ESoundSource, std::string>& mixerGroups);
+    SoundPlayer(ParentedTemplatePool<AudioSource> sourcesPool, const AudioClipPool& audioClips, const AudioMixer& mixer,
+        const std::map<ESoundSource, std::string>& mixerGroups);
 
     void Mute(ESoundSource channel) override;
     void AdjustVolume(ESoundSource channel, float volume) override;
     void Unmute(ESoundSource channel) override;
     SoundHandle PlaySound(std::string_view clipName, ESoundSource channel) override;
-    SoundHandle PlaySound(std::string_view clipName, int variant, float volumeMultiplier, ESoundSource channel) override;
-    SoundHandle PlaySound(std::string_view clipName, Vec3 position, float volumeMultiplier, ESoundSource channel) override;
+    SoundHandle PlaySound(
+        std::string_view clipName, int variant, float volumeMultiplier, ESoundSource channel) override;
+    SoundHandle PlaySound(
+        std::string_view clipName, Vec3 position, float volumeMultiplier, ESoundSource channel) override;
 
     void ToggleSound(bool enable) override;
     bool IsSoundEnabled() const override { return _isSoundEnabled; }
@@ -38,7 +40,7 @@ private:
     Task<> ReleaseWhenStopped(Ref<AudioSource> source, std::unique_ptr<Owner> playback);
 
     const AudioClipPool& _audioClips;
-    Utils::ParentedTemplatePool<AudioSource> _sourcesPool;
+    ParentedTemplatePool<AudioSource> _sourcesPool;
     bool _isSoundEnabled = true;
     const AudioMixer& _mixer;
     std::unordered_map<const AudioClip*, double> _lastTimePlayedSound;
