@@ -2,6 +2,7 @@
 #include "Engine/Platform/DeviceFacts.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Game/Scripts/Launch.h"
 
 #include <CLI/CLI.hpp>
@@ -50,24 +51,12 @@ void DeclareOptions(CLI::App& app, CommandLine& line)
     app.set_version_flag("--version", "Stallwood " STALLWOOD_VERSION);
 }
 
-std::filesystem::path DefaultSaveFolder()
-{
-    const auto folderIn = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return std::filesystem::path(value ? value : "");
-    };
-    if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute())
-        return data / "stallwood";
-    if (const auto home = folderIn("HOME"); !home.empty())
-        return home / ".local/share/stallwood";
-    throw std::runtime_error("There is no home folder to keep progress in; name a folder with --save-dir");
-}
-
 RuntimeOptions OptionsFor(const CommandLine& line)
 {
     RuntimeOptions options;
     options.assetFolders = {FindAssetFolder()};
-    options.saveFolder = line.saveFolder.empty() ? DefaultSaveFolder() : std::filesystem::path(line.saveFolder);
+    options.saveFolder =
+        line.saveFolder.empty() ? StoredSettings::DefaultFolder() : std::filesystem::path(line.saveFolder);
     options.registerTypes = Game::Scripts::RegisterTypes;
     options.seed = std::random_device()();
     options.mobile = line.phone;
