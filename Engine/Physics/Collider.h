@@ -22,6 +22,8 @@ public:
     bool IsStatic() const { return _static; }
     /// The object's layer when the collider was last enabled.
     int Layer() const { return _layer; }
+    /// Rises each time any collider is enabled, and is 0 while this one is not running. It breaks every tie in order.
+    std::uint64_t Serial() const { return _serial; }
 
     void SetCenter(Vec3 center);
     /// Where it is now, whether it is running or not.
@@ -33,6 +35,7 @@ protected:
 
 private:
     friend class BodySolver;
+    friend class WallGuard;
     friend class ColliderIndex;
     friend class PhysicsWorld;
     friend class TriggerTracker;
@@ -53,7 +56,7 @@ private:
     bool _static = false;
     bool _stale = false;
     int _layer = 0;
-    std::uint64_t _serial = 0; ///< New each time it is enabled, 0 while it is not. Breaks every tie in order.
+    std::uint64_t _serial = 0;
     Shape _shape;
     btDbvtNode* _leaf = nullptr;
     std::optional<Vec3> _sweepStart; ///< Where a trigger's centre was when its contacts were last found.

@@ -1,0 +1,318 @@
+#include "Engine/Physics/BodySolver.h"
+
+#include "Engine/Core/Service.h"
+#include "Engine/Physics/BulletMath.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <variant>
+
+namespace Engine {
+
+namespace {
+
+constexpr float LongestSubstep = 1.0f / 30;
+constexpr int SolverIterations = 10;
+/// Bullet cannot work with a shape that has been scaled to nothing.
+constexpr float LeastSize = 0.01f;
+/// Of the ball that stands in for a body without a collider.
+constexpr float StandInRadius = 0.25f;
+
+/// What a Bullet object is to us, kept in its user index.
+enum ERole { UnitRole, FreeRole, StaticRole, GroundRole };
+
+class PairFilter final : public btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
+    {
+        const auto [first, second] = std::minmax({RoleOf(*a), RoleOf(*b)});
+        if (second == GroundRole)
+            return first == FreeRole;
+        const bool canMeet = second == UnitRole || (second == StaticRole && first != StaticRole);
+        return canMeet && (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
+    }
+
+    static int RoleOf(const btBroadphaseProxy& proxy)
+    {
+        return static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex();
+    }
+};
+
+/// Holds the Bullet form of a Shape. Its address does not change with its size.
+class BulletShape {
+public:
+    btCollisionShape* Fit(const Shape& shape)
+    {
+        const float radius = std::max(shape.radius, LeastSize);
+        if (shape.extents.x > 0 || shape.extents.z > 0)
+            return &_shape.emplace<btBoxShape>(ToBullet(glm::max(shape.extents, LeastSize)));
+        return &_shape.emplace<btCapsuleShape>(radius, 2 * shape.extents.y);
+    }
+
+private:
+    std::variant<std::monostate, btBoxShape, btCapsuleShape> _shape;
+};
+
+int GroupOf(int layer)
+{
+    return static_cast<int>(1u << layer);
+}
+
+int MaskOf(int layer)
+{
+    return static_cast<int>(Service<Layers>().Touching(layer).bits);
+}
+
+/// Bullet takes the share of velocity that is lost in a second.
+float LossPerSecond(float damping)
+{
+    return 1 - std::exp(-damping);
+}
+
+/// Bullet multiplies the friction and the bounce of two objects, so with these a body's own values hold.
+void MakeFixed(btCollisionObject& object, ERole role)
+{
+    object.setUserIndex(role);
+    object.setFriction(1);
+    object.setRestitution(1);
+    object.forceActivationState(ISLAND_SLEEPING);
+}
+
+}
+
+struct BodySolver::Body {
+    PhysicsBody* component = nullptr;
+    ColliderSpell collider;
+    BulletShape bulletShape;
+    btRigidBody rigid{0, nullptr, nullptr};
+    bool joined = false;
+    float mass = 0;
+    Shape shape;                            ///< A unit's is upright and follows the substeps.
+    Vec3 offset;                            ///< From the object to the shape's centre, in the shape's axes.
+    Vec3 startCenter;                       ///< Before the step.
+    LayerMask touching;                     ///< None without a collider.
+    std::vector<Collider*> walls;           ///< Touched in this step.
+    std::vector<std::uint64_t> formerWalls; ///< The serials of those touched in the last.
+
+    bool IsUnit() const { return component->_kind == EBodyKind::Unit; }
+    bool Tumbles() const { return !IsUnit() && collider.Get(); }
+};
+
+struct BodySolver::Static {
+    BulletShape shape;
+    btCollisionObject object;
+};
+
+struct BodySolver::World {
+    World()
+    {
+        dynamics.setGravity(ToBullet(PhysicsWorld::Gravity));
+        dynamics.getSolverInfo().m_numIterations = SolverIterations;
+        dynamics.setForceUpdateAllAabbs(false);
+        dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+        ground.setCollisionShape(&plane);
+        MakeFixed(ground, GroundRole);
+        dynamics.addCollisionObject(&ground);
+    }
+
+    PairFilter filter;
+    btStaticPlaneShape plane{ToBullet(Axis::Up), 0};
+    btCollisionObject ground;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+BodySolver::BodySolver(const ColliderIndex& index)
+    : _wallGuard(index)
+    , _world(std::make_unique<World>())
+{
+}
+
+BodySolver::~BodySolver() = default;
+
+void BodySolver::AddBody(PhysicsBody& component)
+{
+    _bodies.push_back(std::make_unique<Body>());
+    _bodies.back()->component = &component;
+}
+
+void BodySolver::RemoveBody(PhysicsBody& component)
+{
+    const auto body = std::ranges::find(_bodies, &component, &Body::component);
+    Leave(**body);
+    _bodies.erase(body);
+}
+
+void BodySolver::PlaceStatic(const Collider& collider)
+{
+    if (MaskOf(collider.Layer()) == 0)
+        return;
+    std::unique_ptr<Static>& fixed = _statics[collider.Serial()];
+    const bool isNew = !fixed;
+    if (isNew)
+        fixed = std::make_unique<Static>();
+
+    const Shape& shape = collider._shape;
+    fixed->object.setCollisionShape(fixed->shape.Fit(shape));
+    fixed->object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+    if (isNew) {
+        MakeFixed(fixed->object, StaticRole);
+        _world->dynamics.addCollisionObject(&fixed->object, GroupOf(collider.Layer()), MaskOf(collider.Layer()));
+        _staticLayers.bits |= GroupOf(collider.Layer());
+    } else {
+        _world->dynamics.updateSingleAabb(&fixed->object);
+    }
+}
+
+void BodySolver::RemoveStatic(const Collider& collider)
+{
+    if (const auto fixed = _statics.extract(collider.Serial()))
+        _world->dynamics.removeCollisionObject(&fixed.mapped()->object);
+}
+
+void BodySolver::Step(float delta, std::vector<Contact>& contacts)
+{
+    for (const auto& body : _bodies)
+        CopyIn(*body);
+
+    // The slack keeps a delta of exactly one substep from being rounded up to two.
+    const int substeps = static_cast<int>(std::ceil(delta / LongestSubstep * 0.999f));
+    for (int i = 0; i < substeps; ++i) {
+        Simulate(delta / static_cast<float>(substeps));
+        for (const auto& body : _bodies) {
+            if (body->joined && body->IsUnit())
+                KeepOutOfWalls(*body);
+        }
+    }
+
+    for (const auto& body : _bodies) {
+        if (body->joined)
+            CopyOut(*body);
+        ReportCollisions(*body, contacts);
+    }
+}
+
+void BodySolver::CopyIn(Body& body)
+{
+    const PhysicsBody& component = *body.component;
+    if (component._kinematic) {
+        Leave(body);
+        return;
+    }
+
+    if (!body.collider.Get()) {
+        ColliderSpell found;
+        component.Object().ForEachComponent<Collider>([&](Collider& collider) {
+            if (!found.Get() && collider.Serial() != 0 && !collider.IsTrigger())
+                found = collider;
+        });
+        if (found.Serial() != body.collider.Serial())
+            Leave(body);
+        body.collider = found;
+    }
+
+    const Collider* collider = body.collider.Get();
+    Shape shape
+        = collider ? collider->_shape : Shape::Sphere(component.Position() + Axis::Up * StandInRadius, StandInRadius);
+    if (!body.Tumbles())
+        shape.rotation = {};
+    FitShape(body, shape);
+    body.offset = glm::conjugate(shape.rotation) * (shape.center - component.Position());
+    body.startCenter = shape.center;
+
+    body.rigid.setLinearVelocity(ToBullet(body.IsUnit() ? Flatten(component._velocity) : component._velocity));
+    body.rigid.setAngularVelocity(ToBullet(body.Tumbles() ? glm::radians(component._angularVelocity) : Vec3()));
+    body.rigid.setCenterOfMassTransform(ToBullet(shape.center, shape.rotation));
+    if (!body.joined)
+        Join(body, collider ? collider->Layer() : component.Object().Layer());
+}
+
+void BodySolver::FitShape(Body& body, const Shape& shape)
+{
+    const float mass = body.component->_mass;
+    if (!body.joined || mass != body.mass || shape.extents != body.shape.extents || shape.radius != body.shape.radius) {
+        btCollisionShape* bulletShape = body.bulletShape.Fit(shape);
+        btVector3 inertia(0, 0, 0);
+        if (body.Tumbles())
+            bulletShape->calculateLocalInertia(mass, inertia);
+        body.rigid.setCollisionShape(bulletShape);
+        body.rigid.setMassProps(mass, inertia);
+    }
+    body.mass = mass;
+    body.shape = shape;
+}
+
+void BodySolver::Join(Body& body, int layer)
+{
+    const PhysicsBody& component = *body.component;
+    btRigidBody& rigid = body.rigid;
+    rigid.setUserIndex(body.IsUnit() ? UnitRole : FreeRole);
+    rigid.forceActivationState(DISABLE_DEACTIVATION);
+    rigid.setDamping(LossPerSecond(component._damping), LossPerSecond(component._angularDamping));
+    rigid.setFriction(body.IsUnit() ? 0 : component._friction);
+    rigid.setRestitution(body.IsUnit() ? 0 : component._bounce);
+    if (body.IsUnit())
+        rigid.setLinearFactor({1, 0, 1});
+
+    body.touching = body.IsUnit() && !body.collider.Get() ? LayerMask() : Service<Layers>().Touching(layer);
+    _world->dynamics.addRigidBody(&rigid, body.touching == LayerMask() ? 0 : GroupOf(layer), int(body.touching.bits));
+    body.joined = true;
+}
+
+void BodySolver::Leave(Body& body)
+{
+    if (std::exchange(body.joined, false))
+        _world->dynamics.removeRigidBody(&body.rigid);
+}
+
+void BodySolver::Simulate(float delta)
+{
+    const auto start = std::chrono::steady_clock::now();
+    _world->dynamics.stepSimulation(delta, 0);
+    _solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BodySolver::KeepOutOfWalls(Body& body)
+{
+    btVector3& origin = body.rigid.getWorldTransform().getOrigin();
+    const Vec3 goal{origin.x(), body.shape.center.y, origin.z()};
+    body.shape.center = _wallGuard.Slide(body.shape, goal, {body.touching.bits & _staticLayers.bits}, body.walls);
+    origin = ToBullet(body.shape.center);
+}
+
+void BodySolver::CopyOut(Body& body)
+{
+    PhysicsBody& component = *body.component;
+    SceneObject& object = component.Object();
+    const btTransform& transform = body.rigid.getWorldTransform();
+    const Vec3 center = FromBullet(transform.getOrigin());
+
+    component._velocity = FromBullet(body.rigid.getLinearVelocity());
+    if (body.Tumbles()) {
+        const Quat rotation = glm::normalize(FromBullet(transform.getRotation()));
+        component._angularVelocity = glm::degrees(FromBullet(body.rigid.getAngularVelocity()));
+        component.MoveTo(center - rotation * body.offset, rotation);
+    } else if (center != body.startCenter) {
+        object.SetPosition(object.Position() + (center - body.startCenter));
+    }
+}
+
+void BodySolver::ReportCollisions(Body& body, std::vector<Contact>& contacts)
+{
+    for (Collider* wall : body.walls) {
+        if (std::ranges::find(body.formerWalls, wall->Serial()) == body.formerWalls.end())
+            contacts.push_back({Contact::EKind::CollisionEnter, body.collider, *wall});
+    }
+    body.formerWalls.clear();
+    for (const Collider* wall : body.walls)
+        body.formerWalls.push_back(wall->Serial());
+    body.walls.clear();
+}
+
+}

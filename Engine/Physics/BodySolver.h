@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Physics/Contact.h"
+#include "Engine/Physics/WallGuard.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class PhysicsBody;
+
+/// Runs the bodies in Bullet. The components own the state: each step copies it in, simulates and copies it back.
+/// Private to this folder.
+class BodySolver {
+public:
+    explicit BodySolver(const ColliderIndex& index);
+    ~BodySolver();
+
+    void AddBody(PhysicsBody& component);
+    void RemoveBody(PhysicsBody& component);
+    /// Adds a static collider, or follows its change.
+    void PlaceStatic(const Collider& collider);
+    void RemoveStatic(const Collider& collider);
+
+    /// Appends the collisions that began.
+    void Step(float delta, std::vector<Contact>& contacts);
+    double SolverSeconds() const { return _solverSeconds; }
+
+private:
+    struct Body;
+    struct Static;
+    struct World;
+
+    void CopyIn(Body& body);
+    void FitShape(Body& body, const Shape& shape);
+    void Join(Body& body, int layer);
+    void Leave(Body& body);
+    void Simulate(float delta);
+    void KeepOutOfWalls(Body& body);
+    void CopyOut(Body& body);
+    void ReportCollisions(Body& body, std::vector<Contact>& contacts);
+
+    WallGuard _wallGuard;
+    LayerMask _staticLayers; ///< Those that have ever held a static collider.
+    std::vector<std::unique_ptr<Body>> _bodies;
+    std::map<std::uint64_t, std::unique_ptr<Static>> _statics; ///< By serial.
+    std::unique_ptr<World> _world; ///< Last, because it still reads its objects as it goes.
+    double _solverSeconds = 0;
+};
+
+}

@@ -1,0 +1,25 @@
+#include "Engine/Physics/SphereCollider.h"
+
+#include "Engine/Assets/Fields.h"
+
+namespace Engine {
+
+void SphereCollider::Describe(Fields& fields)
+{
+    Collider::Describe(fields);
+    fields.Data("radius", _radius);
+    fields.Check(_radius > 0, "radius", "a number above 0");
+}
+
+void SphereCollider::SetRadius(float radius)
+{
+    _radius = radius;
+    MarkStale();
+}
+
+Shape SphereCollider::ScaledShape(Vec3 scale) const
+{
+    return {.radius = _radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+}
