@@ -93,7 +93,8 @@ std::optional<NavigationMesh::Place> NavigationMesh::Nearest(Vec3 point) const
         const Vec3 center = glm::clamp(point, _ground.Min(), _ground.Max());
         const Vec3 extents = glm::min(Vec3(reach), _ground.extents * 2.0f + Axis::Up);
         Place nearest;
-        _query.findNearestPoly(value_ptr(center), value_ptr(extents), &_filter, &nearest.polygon, value_ptr(nearest.point));
+        _query.findNearestPoly(
+            value_ptr(center), value_ptr(extents), &_filter, &nearest.polygon, value_ptr(nearest.point));
         nearest.point.y = 0;
 
         const bool searchedAll = !(reach < wholeMesh);

@@ -73,7 +73,9 @@ std::vector<bool> FindWalkable(Vec3 corner, const Bounds& ground, std::span<cons
 {
     const Vec3 origin = FieldCorner(corner);
     const auto centerOf = [&](int x, int z) { return origin + Vec3(x + 0.5f, 0, z + 0.5f) * CellSize; };
-    const auto cellOf = [&](Vec3 point) { return glm::ivec3(glm::clamp((point - origin) / CellSize, 0.0f, Side - 1.0f)); };
+    const auto cellOf = [&](Vec3 point) {
+        return glm::ivec3(glm::clamp((point - origin) / CellSize, 0.0f, Side - 1.0f));
+    };
 
     std::vector<bool> walkable(Side * Side);
     for (int z = 0; z < Side; ++z) {

@@ -218,8 +218,8 @@ void BodySolver::CopyIn(Body& body)
     }
 
     const Collider* collider = body.collider.Get();
-    Shape shape
-        = collider ? collider->_shape : Shape::Sphere(component.Position() + Axis::Up * StandInRadius, StandInRadius);
+    Shape shape =
+        collider ? collider->_shape : Shape::Sphere(component.Position() + Axis::Up * StandInRadius, StandInRadius);
     if (!body.Tumbles())
         shape.rotation = {};
     FitShape(body, shape);

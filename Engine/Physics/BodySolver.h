@@ -46,7 +46,7 @@ private:
     LayerMask _staticLayers; ///< Those that have ever held a static collider.
     std::vector<std::unique_ptr<Body>> _bodies;
     std::map<std::uint64_t, std::unique_ptr<Static>> _statics; ///< By serial.
-    std::unique_ptr<World> _world; ///< Last, because it still reads its objects as it goes.
+    std::unique_ptr<World> _world;                             ///< Last, because it still reads its objects as it goes.
     double _solverSeconds = 0;
 };
 

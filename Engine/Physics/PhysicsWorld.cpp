@@ -66,14 +66,16 @@ std::optional<CastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 
     const Shape sphere = Shape::Sphere(origin, radius);
     const float length = std::min(maxDistance, LongestCast);
     std::optional<CastHit> first;
-    _index->ForEachNear(ColliderIndex::Swept({origin, Vec3(radius)}, direction * length), mask, [&](Collider& collider) {
-        if (!Accepts(triggers, collider) || &collider.Object() == ignored)
-            return;
-        const float distance = sphere.Sweep(direction, length, collider._shape).value_or(0);
-        if (distance > 0
-            && (!first || std::pair(distance, collider._serial) < std::pair(first->distance, first->collider->_serial)))
-            first = {&collider, distance};
-    });
+    _index->ForEachNear(
+        ColliderIndex::Swept({origin, Vec3(radius)}, direction * length), mask, [&](Collider& collider) {
+            if (!Accepts(triggers, collider) || &collider.Object() == ignored)
+                return;
+            const float distance = sphere.Sweep(direction, length, collider._shape).value_or(0);
+            if (distance > 0
+                && (!first
+                    || std::pair(distance, collider._serial) < std::pair(first->distance, first->collider->_serial)))
+                first = {&collider, distance};
+        });
     return first;
 }
 

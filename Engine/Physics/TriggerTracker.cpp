@@ -71,8 +71,8 @@ void TriggerTracker::Compare(Collider& trigger, std::span<const Touch> before, s
 
     for (const Meeting& meeting : _meetings) {
         Collider& other = *meeting.other;
-        const bool touched = std::ranges::any_of(
-            before, [&](const Touch& touch) { return touch.other.Serial() == other.Serial(); });
+        const bool touched =
+            std::ranges::any_of(before, [&](const Touch& touch) { return touch.other.Serial() == other.Serial(); });
         const bool touches = trigger._shape.Touches(other._shape);
         if (!touched)
             contacts.push_back({TriggerEnter, trigger, other});

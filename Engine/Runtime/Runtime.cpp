@@ -8,6 +8,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/RenderScene.h"
@@ -44,6 +46,8 @@ struct Runtime::Services {
     ServiceSlot<AssetLibrary> assets;
     ServiceSlot<Layers> layers;
     ServiceSlot<Audio> audio;
+    ServiceSlot<PhysicsWorld> physics;
+    ServiceSlot<Navigation> navigation;
     ServiceSlot<Scheduler> scheduler;
     ServiceSlot<Tweener> tweener;
     ServiceSlot<RenderScene> renderScene;
@@ -69,6 +73,8 @@ Runtime::Runtime(const RuntimeOptions& options)
 {
     TypeRegistry& types = *_services->types;
     RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterRenderingTypes(types);
     if (options.registerTypes)
         options.registerTypes(types);
