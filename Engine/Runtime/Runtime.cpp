@@ -17,6 +17,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Tween/Tweener.h"
+#include "Engine/Ui/UiSystem.h"
 
 namespace Engine {
 
@@ -53,6 +54,7 @@ struct Runtime::Services {
     ServiceSlot<RenderScene> renderScene;
     std::optional<ServiceSlot<Window>> window;
     std::optional<ServiceSlot<Renderer>> renderer;
+    ServiceSlot<UiSystem> ui;
     ServiceSlot<Scene> scene;
 };
 
@@ -76,6 +78,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
     RegisterRenderingTypes(types);
+    RegisterUiTypes(types);
     if (options.registerTypes)
         options.registerTypes(types);
 }
@@ -95,6 +98,7 @@ void Runtime::Step(float realDelta)
     if (hasWindow)
         (*s.window)->PollEvents();
     s.input->BeginFrame();
+    s.ui->SendPointerEvents();
 
     s.scene->LoadRequested();
     s.scene->StartNew();
@@ -105,6 +109,7 @@ void Runtime::Step(float realDelta)
     s.scene->StartNew();
 
     s.scene->LateUpdate();
+    s.ui->Layout();
     if (hasWindow)
         Draw();
     s.audio->Update();

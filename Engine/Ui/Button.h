@@ -21,7 +21,6 @@ public:
     Event<> Clicked;
 
 private:
-    void Awake() override;
     void Tint(bool held);
 
     bool _interactable = true;

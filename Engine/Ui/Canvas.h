@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/Roster.h"
 #include "Engine/Scene/Component.h"
 
 #include <array>
@@ -24,7 +25,7 @@ constexpr auto EnumNames(ECanvasSpace)
 ///
 ///     Canvas: {sortOrder: 100}
 ///     Canvas: {space: World}
-class Canvas final : public Component {
+class Canvas final : public Component, public RosterMember<Canvas> {
 public:
     static constexpr Vec2 ReferenceSize{1080, 1920};
     static constexpr Vec2 MinimumSize{1080, 1600};
@@ -36,7 +37,6 @@ public:
     bool IsRoot() const;
     /// Higher is drawn later and hit first; among equals, the one enabled last.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
 
     /// Pixels to a unit of a screen canvas.
     float ScaleFactor() const;

@@ -49,8 +49,6 @@ class RectTransform final : public Component {
 public:
     /// The object's own, added (stretched) if it has none.
     static RectTransform& Of(SceneObject& object);
-    /// The rectangle of any object under a canvas, in the object's own space.
-    static Rect RectOf(const SceneObject& object);
 
     void Describe(Fields& fields) override;
 

@@ -39,7 +39,16 @@ public:
     void Paint(Painter& painter, const Rect& rect) override;
 
 private:
+    /// One of the three coats of paint: shadow, outline, letters.
+    struct Coat {
+        float spread = 0; ///< In ems beyond the letter's edge.
+        float drop = 0;   ///< In ems.
+        bool isLetters = false;
+    };
+
+    const Font& UsedFont();
     const TextLayout& LayoutIn(Vec2 room);
+    void PaintCoat(Painter& painter, const Rect& rect, const Coat& coat) const;
 
     std::string _text;
     const Font* _font = nullptr;

@@ -29,10 +29,8 @@ public:
     Event<const std::string&> Changed;
 
 private:
-    void Awake() override;
     void Update() override;
     void OnDisable() override;
-    void SetFocused(bool focused);
     void ReadKeys();
 
     Ref<Text> _label;

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "Engine/Rendering/IDrawable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/IPointerHandler.h"
 
-#include <optional>
 #include <vector>
 
 namespace Engine {
 
-class Camera;
 class Canvas;
-class DrawList;
 class Graphic;
 class ScrollView;
 class TypeRegistry;
@@ -19,11 +17,14 @@ void RegisterUiTypes(TypeRegistry& types);
 
 /// Knows the enabled canvases: sends them the pointers, lays them out and paints them. Points are in pixels from
 /// the screen's bottom left.
-class UiSystem {
+class UiSystem final : public IDrawable {
 public:
     static constexpr int MouseId = -1;
 
-    /// Whether the mouse, or the finger with this id, lies on a graphic that stops the pointer.
+    UiSystem();
+
+    /// Whether the mouse, or the finger with this id, lies on a graphic that stops the pointer, or went down on one
+    /// and is still held.
     bool IsPointerOverUi(int pointerId = MouseId);
     /// The topmost graphic that stops the pointer there, or null.
     Graphic* GraphicAt(Vec2 point);
@@ -41,7 +42,29 @@ public:
 private:
     friend class Canvas;
 
-    std::vector<Canvas*> _screenCanvases;
+    /// A pointer that went down on a graphic and is still held.
+    struct Press {
+        int pointerId = 0;
+        Vec2 position;
+        Ref<Component> handler;
+        Ref<ScrollView> scrollView;
+        bool isDragging = false;
+    };
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+
+    void Draw(DrawContext& context) override;
+
+    void BeginPress(const PointerEvent& event);
+    void MovePress(const PointerEvent& event);
+    void EndPress(const PointerEvent& event, bool mayClick);
+    void TurnWheel(Vec2 point, float notches);
+    Press* FindPress(int pointerId);
+
+    std::vector<Canvas*> _screenCanvases; ///< In drawing order.
+    Roster<Canvas> _worldCanvases;
+    std::vector<Press> _presses;
 };
 
 }

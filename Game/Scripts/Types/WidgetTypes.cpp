@@ -1,10 +1,23 @@
 #include "Game/Scripts/Types/Types.h"
+#include "Game/Scripts/Utils/UserInterface/CenteredLayoutGroup.h"
+#include "Game/Scripts/Utils/UserInterface/DesktopOnly.h"
+#include "Game/Scripts/Utils/UserInterface/NonDrawGraphic.h"
+#include "Game/Scripts/Utils/UserInterface/UIAnimationPreset.h"
+#include "Game/Scripts/Utils/UserInterface/UIBar.h"
+#include "Game/Scripts/Utils/UserInterface/UIBarWithDelay.h"
+#include "Game/Scripts/Utils/UserInterface/UIButton.h"
+#include "Game/Scripts/Utils/UserInterface/UIElement.h"
+#include "Game/Scripts/Utils/UserInterface/UIImage.h"
+#include "Game/Scripts/Utils/UserInterface/UIPanel.h"
+#include "Game/Scripts/Utils/UserInterface/UIText.h"
+#include "Game/Scripts/Utils/UserInterface/UIToggleImage.h"
 
 namespace Game::Scripts {
 
 void RegisterWidgetTypes(TypeRegistry& types)
 {
-    types.Add<>();
+    types.Add<CenteredLayoutGroup, DesktopOnly, NonDrawGraphic, UIAnimationPreset, UIBar, UIBarWithDelay, UIButton,
+        UIElement, UIImage, UIPanel,  UIToggleImage>();
 }
 
 }

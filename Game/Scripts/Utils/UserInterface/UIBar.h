@@ -16,7 +16,7 @@ public:
 private:
     Slider& MainSlider() const;
 
-    Ref<Slider> _slider;
+    mutable Ref<Slider> _slider;
 };
 
 }

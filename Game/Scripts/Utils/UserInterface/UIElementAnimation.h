@@ -6,8 +6,11 @@
 
 namespace Game::Scripts::Utils::UserInterface {
 
+class UIAnimationPreset;
+
 /// The four tweens that an element plays when it is shown and hidden: `position` (anchored), `scale`, `rotation`
 /// and `alpha`. They act on the element's own object unless `transform` or `canvasGroup` names another.
+/// A `preset` gives the scale and alpha tweens where the element has none of its own.
 class UIElementAnimation {
 public:
     void Describe(Fields& fields);
@@ -19,9 +22,10 @@ public:
 private:
     Task<> Play(bool activate, const Component& element, const CancellationToken& token) const;
 
+    const UIAnimationPreset* _preset = nullptr;
     Ref<CanvasGroup> _canvasGroup;
     Ref<SceneObject> _transform;
-    AnimationDescription<Vec3> _positionAnimationDescription;
+    AnimationDescription<Vec3> _positionAnimationDescription; ///< Its z is ignored.
     AnimationDescription<Vec3> _scaleAnimationDescription;
     AnimationDescription<Vec3> _rotationAnimationDescription;
     AnimationDescription<float> _alphaAnimationDescription;

@@ -15,7 +15,7 @@ public:
     void SetColor(Color color) { Image().SetColor(color); }
 
 private:
-    Ref<Engine::Image> _image;
+    mutable Ref<Engine::Image> _image;
 };
 
 }

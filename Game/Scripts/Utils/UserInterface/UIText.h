@@ -22,13 +22,12 @@ public:
     void CancelTextAnimation();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:
     void ShowTranslated(const std::string& key);
 
-    Ref<Text> _text;
+    mutable Ref<Text> _text;
     std::string _key;
     bool _translateOnAwake = false;
     bool _translateOnSet = false;
