@@ -14,7 +14,7 @@ using Place = NavigationMesh::Place;
 
 // Near a wall, where the mesh is too coarse to tell, a ball thinner than any unit feels for the wall itself.
 constexpr float FeelerRadius = 0.15f;
-constexpr float FeelerHeight = 0.35f;
+constexpr float FeelerHeight = 0.5f;
 constexpr float OnMeshDistance = 0.01f;
 /// How far the way out of a nook that is too narrow for the mesh may be.
 constexpr float NookDepth = 6;
