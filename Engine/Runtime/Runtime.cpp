@@ -116,7 +116,11 @@ void Runtime::Step(float realDelta)
 
     s.scheduler->Resume(Wait::EPhase::EndOfFrame);
     s.scene->FreeDestroyed();
-    s.settings->EndFrame();
+    // A phone may end a game in the background without warning.
+    if (s.device->IsInBackground())
+        s.settings->Flush();
+    else
+        s.settings->EndFrame();
 }
 
 void Runtime::Draw()
