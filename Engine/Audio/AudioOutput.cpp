@@ -3,8 +3,11 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ScopeExit.h"
 
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -14,6 +17,21 @@ namespace {
 
 constexpr std::size_t MaxVoices = 96;
 constexpr std::size_t LoopbackChannels = 2;
+
+/// With no sound card the system's libraries print a page of complaints, which would read as a failure of the game.
+ALCdevice* OpenSoundCardQuietly()
+{
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const ScopeExit restore([&] {
+        dup2(standardError, STDERR_FILENO);
+        close(standardError);
+        close(nowhere);
+    });
+    if (standardError >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    return alcOpenDevice(nullptr);
+}
 
 ALCcontext* CreateContext(ALCdevice* device, bool isLoopback)
 {
@@ -35,7 +53,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(EAudioDevice kind)
     if (kind == EAudioDevice::None)
         return nullptr;
     const bool isLoopback = kind == EAudioDevice::Loopback;
-    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCardQuietly();
     if (!device)
         return nullptr;
     ALCcontext* context = CreateContext(device, isLoopback);

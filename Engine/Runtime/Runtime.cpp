@@ -32,10 +32,6 @@ struct Runtime::Services {
         , layers(assets->LoadData("Layers"))
         , audio(options.audio)
     {
-        if (options.display != EDisplay::None) {
-            window.emplace(options);
-            renderer.emplace(options.quality);
-        }
     }
 
     ServiceSlot<Clock> clock;
@@ -81,6 +77,12 @@ Runtime::Runtime(const RuntimeOptions& options)
     RegisterUiTypes(types);
     if (options.registerTypes)
         options.registerTypes(types);
+
+    // The renderer loads configs, so it comes after the types.
+    if (options.display != EDisplay::None) {
+        _services->window.emplace(options);
+        _services->renderer.emplace(options.quality);
+    }
 }
 
 Runtime::~Runtime()
