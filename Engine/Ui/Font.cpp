@@ -14,7 +14,7 @@ constexpr int EmPixels = 64;
 constexpr int FieldReach = 14; ///< Pixels from a letter's edge to where its field is 0 or 1.
 constexpr Vec2i AtlasSize{2048, 1024};
 constexpr float Emboldening = 0.028f; ///< Added to each side of a stroke.
-constexpr float Tracking = 0.025f;    ///< Keeps the bolder letters apart.
+constexpr float Tracking = 0.038f;    ///< Keeps the bolder letters apart.
 
 }
 
@@ -55,11 +55,6 @@ Font::Font(std::string fileContents)
 }
 
 Font::~Font() = default;
-
-bool Font::Has(char32_t character) const
-{
-    return FT_Get_Char_Index(_face->face, character) != 0;
-}
 
 float Font::Advance(char32_t character) const
 {

@@ -25,7 +25,6 @@ public:
     explicit Font(std::string fileContents);
     ~Font() override;
 
-    bool Has(char32_t character) const;
     float Advance(char32_t character) const;
     float CapHeight() const { return _capHeight; }
 

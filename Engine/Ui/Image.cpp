@@ -74,8 +74,14 @@ void Image::PaintSliced(Painter& painter, Rect rect) const
     else if (borders.x == 0)
         scale *= rect.size.x / pixels.x;
     for (int axis = 0; axis < 2; ++axis) {
-        if (borders[axis] * scale > rect.size[axis])
-            scale = rect.size[axis] / borders[axis];
+        if (borders[axis] * scale <= rect.size[axis])
+            continue;
+        const float squeeze = rect.size[axis] / (borders[axis] * scale);
+        scale *= squeeze;
+        if (const int across = 1 - axis; borders[across] == 0) {
+            rect.position[across] += rect.size[across] * (1 - squeeze) / 2;
+            rect.size[across] *= squeeze;
+        }
     }
 
     const std::array cuts{rect.position, rect.position + low * scale, rect.Max() - high * scale, rect.Max()};

@@ -17,7 +17,7 @@ namespace Game::Scripts {
 void RegisterWidgetTypes(TypeRegistry& types)
 {
     types.Add<CenteredLayoutGroup, DesktopOnly, NonDrawGraphic, UIAnimationPreset, UIBar, UIBarWithDelay, UIButton,
-        UIElement, UIImage, UIPanel,  UIToggleImage>();
+        UIElement, UIImage, UIPanel, UIText, UIToggleImage>();
 }
 
 }

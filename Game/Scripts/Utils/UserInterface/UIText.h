@@ -25,8 +25,6 @@ protected:
     void Start() override;
 
 private:
-    void ShowTranslated(const std::string& key);
-
     mutable Ref<Text> _text;
     std::string _key;
     bool _translateOnAwake = false;
