@@ -1,0 +1,7 @@
+#include "Tools/Playtest/Commands.h"
+namespace Playtest {
+int CheckAssets(const CheckAssetsOptions&, std::ostream&)
+{
+    return 1;
+}
+}
