@@ -27,7 +27,7 @@ T FromJson(const Json& json)
         return names;
     } else if constexpr (std::is_same_v<T, SavedLevels>) {
         SavedLevels levels;
-        for (const auto& [name, level] : json.get<Json::object_t>())
+        for (const auto& [name, level] : json.get_ref<const Json::object_t&>())
             levels.emplace_back(name, level.template get<int>());
         return levels;
     } else {

@@ -17,7 +17,7 @@ TEST(MathTest, RotationsFollowTheWorldsConventions)
     EXPECT_LT(Distance(Yaw(90) * Axis::Forward, Axis::Right), 1e-5);
     // Pitch comes before yaw, and a positive pitch looks down.
     EXPECT_LT(Distance(Euler({30, 90, 0}) * Axis::Forward, {std::sqrt(0.75f), -0.5f, 0}), 1e-5);
-    for (const Vec3 direction : {Vec3(1, 2, -3), Vec3(0, -1, 0), Vec3(0, 0, -1)})
+    for (const Vec3& direction : {Vec3(1, 2, -3), Vec3(0, -1, 0), Vec3(0, 0, -1)})
         EXPECT_LT(Distance(LookRotation(direction) * Axis::Forward, Normalized(direction)), 1e-5);
     EXPECT_EQ(LookRotation({}), Quat());
     EXPECT_EQ(Angle(RotateTowards(Yaw(170), Yaw(-150), 25), Yaw(195)), 0);
