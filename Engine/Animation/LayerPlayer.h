@@ -27,7 +27,6 @@ public:
 
 private:
     static constexpr std::size_t MaxPlaying = 4;
-    using Weights = std::array<float, AnimatorController::MaxMotionsInState>;
 
     struct Playing {
         const AnimatorState* state = nullptr;
@@ -46,8 +45,8 @@ private:
     const AnimatorTransition* FindTransition(double phase, std::uint32_t usedTriggers, bool timedOnly) const;
     void Enter(const AnimatorState& state, float fade);
     void Advance(float seconds, double phase, Playhead::EventQueue& passed);
+    void ApplyObjectClip(float fraction) const;
     void RefreshPace(Playing& playing) const;
-    Weights BlendWeights(const AnimatorState& state) const;
     void SampleState(const Playing& playing, std::span<NodePose> nodes) const;
 
     const AnimatorLayer* _layer;

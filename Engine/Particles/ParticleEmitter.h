@@ -4,8 +4,9 @@
 #include "Engine/Rendering/DrawList.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -57,8 +58,8 @@ struct ParticleEmitter {
     void Describe(Fields& fields);
 
     Particle Create(const ParticleFrame& frame) const;
-    /// `frame` is where the effect is now.
-    void Draw(const Particle& particle, const ParticleFrame& frame, DrawContext& context) const;
+    /// Draws those of the particles that came from emitter number `index`. `frame` is where the effect is now.
+    void Draw(std::span<const Particle> particles, std::size_t index, const ParticleFrame& frame, DrawContext& context) const;
 
     int count = 0; ///< Born together, `delay` seconds into each round of the system.
     float delay = 0;
@@ -94,6 +95,10 @@ struct ParticleEmitter {
     Curve alphaOverLife{1};
     std::vector<Color> colors{Colors::White}; ///< Evenly spaced over the life.
     std::vector<Color> tints{Colors::White};  ///< Each particle draws one, which multiplies its colour.
+    /// A rim of this share of the size, behind all of the emitter's particles. It would show through a particle that
+    /// fades, so let one with a rim shrink instead.
+    float rim = 0;
+    Color rimColor;
 };
 
 /// An effect's emitters in drawing order, shared by all its instances. In data it is a map, so that a template can

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/IDrawable.h"
 #include "Engine/Scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {

@@ -1,0 +1,14 @@
+#include "Engine/Animation/AnimationTypes.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Assets/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterAnimationTypes(TypeRegistry& types)
+{
+    types.Add<Animator, AnimatorController, ClipPlayer, ObjectClip>();
+}
+
+}
