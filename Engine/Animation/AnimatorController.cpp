@@ -38,8 +38,8 @@ struct StateData {
         const std::size_t blended = clips.node.Entries().size();
         fields.Check(!clip.empty() + (objectClip != nullptr) + (blended > 0) <= 1, "clip",
             "only one of clip, objectClip and clips");
-        fields.Check(blend.size() <= 2 && blend.empty() == (blended == 0), "blend",
-            "one or two parameters together with clips");
+        fields.Check(
+            blend.size() <= 2 && blend.empty() == (blended == 0), "blend", "one or two parameters together with clips");
         fields.Check(blended <= AnimatorController::MaxMotionsInState, "clips", "fewer clips");
         fields.Check(speed >= 0, "speed", "0 or more");
     }
@@ -128,8 +128,9 @@ private:
     {
         StateData data;
         Fields::ReadInto(node, data);
-        AnimatorState state{
-            .name = node.Key(), .loop = data.loop || (data.objectClip && data.objectClip->Loops()), .speed = data.speed};
+        AnimatorState state{.name = node.Key(),
+            .loop = data.loop || (data.objectClip && data.objectClip->Loops()),
+            .speed = data.speed};
         if (data.speedParameter)
             state.speedParameter = FloatParameter(data.speedParameter->node.Text(), data.speedParameter->node);
         for (const Written& parameter : data.blend)
@@ -152,7 +153,8 @@ private:
 
     void AddTransition(const TransitionData& data, AnimatorLayer& layer) const
     {
-        AnimatorTransition transition{.to = StateIndex(layer, data.to.node), .exitTime = data.exitTime, .fade = data.fade};
+        AnimatorTransition transition{
+            .to = StateIndex(layer, data.to.node), .exitTime = data.exitTime, .fade = data.fade};
         for (const Written& text : data.when) {
             const AnimatorCondition condition = ReadCondition(text.node);
             transition.conditions.push_back(condition);
@@ -170,7 +172,8 @@ private:
     AnimatorCondition ReadCondition(const DataNode& node) const
     {
         using ETest = AnimatorCondition::ETest;
-        static const std::map<std::string, ETest> tests{{"<", ETest::Less}, {"==", ETest::Equal}, {">", ETest::Greater}};
+        static const std::map<std::string, ETest> tests{
+            {"<", ETest::Less}, {"==", ETest::Equal}, {">", ETest::Greater}};
 
         std::istringstream text(node.Text());
         const std::vector<std::string> words{std::istream_iterator<std::string>(text), {}};

@@ -24,15 +24,11 @@ void SampleTrack(const ModelTrack& track, float time, NodePose& node)
     const float t = from == to ? 0 : (time - track.times[from]) / (track.times[to] - track.times[from]);
 
     switch (track.property) {
-    case ModelTrack::EProperty::Position:
-        node.position = Vec3(Lerp(track.values[from], track.values[to], t));
-        break;
+    case ModelTrack::EProperty::Position: node.position = Vec3(Lerp(track.values[from], track.values[to], t)); break;
     case ModelTrack::EProperty::Rotation:
         node.rotation = Mix(ToRotation(track.values[from]), ToRotation(track.values[to]), t);
         break;
-    case ModelTrack::EProperty::Scale:
-        node.scale = Vec3(Lerp(track.values[from], track.values[to], t));
-        break;
+    case ModelTrack::EProperty::Scale: node.scale = Vec3(Lerp(track.values[from], track.values[to], t)); break;
     }
 }
 

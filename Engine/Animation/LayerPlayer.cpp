@@ -41,8 +41,8 @@ std::uint32_t LayerPlayer::Step(float delta, Playhead::EventQueue& passed)
         const Playing& current = Current();
         const double start = current.playhead.Phase();
         const double end = start + static_cast<double>(delta) * current.rate;
-        const AnimatorTransition* transition
-            = taken < MaxTransitionsInStep ? FindTransition(end, usedTriggers, taken > 0) : nullptr;
+        const AnimatorTransition* transition =
+            taken < MaxTransitionsInStep ? FindTransition(end, usedTriggers, taken > 0) : nullptr;
         if (!transition) {
             Advance(delta, end, passed);
             break;

@@ -19,16 +19,13 @@ float Pick(Vec2 range)
 Vec3 PointInShape(const ParticleEmitter& emitter)
 {
     switch (emitter.shape) {
-    case EParticleShape::Sphere:
-        return DecorRandom().InsideUnitSphere() * emitter.radius;
+    case EParticleShape::Sphere: return DecorRandom().InsideUnitSphere() * emitter.radius;
     case EParticleShape::Disc: {
         const Vec2 point = DecorRandom().InsideUnitCircle() * emitter.radius;
         return {point.x, 0, point.y};
     }
-    case EParticleShape::Ring:
-        return Yaw(Pick({0, 360})) * Axis::Forward * emitter.radius;
-    case EParticleShape::Box:
-        break;
+    case EParticleShape::Ring: return Yaw(Pick({0, 360})) * Axis::Forward * emitter.radius;
+    case EParticleShape::Box: break;
     }
     Vec3 point;
     for (int axis = 0; axis < 3; ++axis)

@@ -59,7 +59,8 @@ struct ParticleEmitter {
 
     Particle Create(const ParticleFrame& frame) const;
     /// Draws those of the particles that came from emitter number `index`. `frame` is where the effect is now.
-    void Draw(std::span<const Particle> particles, std::size_t index, const ParticleFrame& frame, DrawContext& context) const;
+    void Draw(
+        std::span<const Particle> particles, std::size_t index, const ParticleFrame& frame, DrawContext& context) const;
 
     int count = 0; ///< Born together, `delay` seconds into each round of the system.
     float delay = 0;

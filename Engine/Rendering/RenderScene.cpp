@@ -5,9 +5,11 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/ModelPose.h"
 #include "Engine/Rendering/NodeAttachment.h"
 #include "Engine/Rendering/Scenery.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/WireShapes.h"
 #include "Engine/Scene/Scene.h"
 
@@ -60,7 +62,7 @@ DrawContext RenderScene::Collect(DrawList& world, DrawList& screen) const
 
 void RegisterRenderingTypes(TypeRegistry& types)
 {
-    types.Add<Camera, Lighting, MeshRenderer, ModelPose, NodeAttachment, Scenery>();
+    types.Add<Camera, Lighting, LineRenderer, MeshRenderer, ModelPose, NodeAttachment, Scenery, SpriteRenderer>();
 }
 
 }

@@ -1,5 +1,6 @@
 #include "Engine/Runtime/Runtime.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Async/Scheduler.h"
@@ -9,6 +10,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Navigation/Navigation.h"
+#include "Engine/Particles/ParticleUpdater.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Window.h"
@@ -48,6 +50,7 @@ struct Runtime::Services {
     ServiceSlot<Scheduler> scheduler;
     ServiceSlot<Tweener> tweener;
     ServiceSlot<RenderScene> renderScene;
+    ServiceSlot<ParticleUpdater> particles;
     std::optional<ServiceSlot<Window>> window;
     std::optional<ServiceSlot<Renderer>> renderer;
     ServiceSlot<UiSystem> ui;
@@ -75,6 +78,8 @@ Runtime::Runtime(const RuntimeOptions& options)
     RegisterNavigationTypes(types);
     RegisterRenderingTypes(types);
     RegisterUiTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
     if (options.registerTypes)
         options.registerTypes(types);
 
@@ -108,6 +113,7 @@ void Runtime::Step(float realDelta)
 
     s.scene->Update();
     s.tweener->Update(s.clock->Delta());
+    s.particles->Update(s.clock->Delta());
     s.scene->StartNew();
 
     s.scene->LateUpdate();
