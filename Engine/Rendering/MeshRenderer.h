@@ -34,7 +34,7 @@ struct ModelPart {
 ///       pivot: WheelRearLeft
 ///       outline: 0.03              # width; also `outlineColor`
 ///       castsShadow: true
-///       blobRadius: 0.55           # a soft patch on the ground below; the only shadow at low quality
+///       blobRadius: 0.55           # or [x, z]: a soft patch on the ground below; the only shadow at low quality
 ///       tint: FFFFFF               # the first values of the properties; also `emission` and `dither`
 class MeshRenderer final : public Component, public RosterMember<MeshRenderer> {
 public:
@@ -61,7 +61,7 @@ private:
     ModelPart _part;
     Outline _outline;
     bool _castsShadow = true;
-    float _blobRadius = 0;
+    Vec2 _blobRadius;
     Color _emission = Colors::Black;
     Color _tint = Colors::White;
     float _dither = 0;

@@ -16,6 +16,13 @@ constexpr int BlobPixels = 32;
 constexpr float BlobCore = 0.45f;
 /// Under everything else that lies on the ground.
 constexpr int BlobLayer = -1000;
+/// How far a blob that stands in for a cast shadow lies away from the sun, relative to its radius.
+constexpr float BlobLean = 0.5f;
+
+/// A software rasteriser pays by the triangle. Above the budget, low quality drops the outlines of the most numerous
+/// things; they return only well below it, so that they do not flicker.
+constexpr std::size_t TriangleBudget = 100'000, RelaxedTriangles = 80'000;
+constexpr std::size_t SmallestCrowd = 4;
 
 Texture MakeBlob()
 {
@@ -64,6 +71,14 @@ MeshQueue::Part::Part(const MergedMesh& merged, bool posed)
     mesh.SetIndices(merged.indices, GL_STATIC_DRAW);
 }
 
+std::size_t MeshQueue::Part::Count(int bits) const
+{
+    std::size_t count = 0;
+    for (int variant = 0; variant < VariantCount; ++variant)
+        count += (variant & bits) == bits ? instances[variant].size() : 0;
+    return count;
+}
+
 MeshQueue::MeshQueue()
     : _blob(MakeBlob())
 {
@@ -74,6 +89,8 @@ void MeshQueue::Queue(
 {
     _lastPose = nullptr;
     renderers.ForEach([&](const MeshRenderer& renderer) { Gather(renderer, frame, painter, world); });
+    if (frame.quality == EQuality::Low)
+        FitOutlinesToBudget();
     for (const auto& part : _parts) {
         if (part)
             Submit(*part, painter);
@@ -127,16 +144,46 @@ void MeshQueue::Gather(const MeshRenderer& renderer, const FrameSetup& frame, Me
 
 void MeshQueue::AddBlob(const MeshRenderer& renderer, float opacity, const FrameSetup& frame, DrawList& world) const
 {
-    const Vec3 position = renderer.Position();
-    const float radius = renderer._blobRadius * LargestScale(renderer.Object());
-    if (radius <= 0 || !frame.camera.Sees(Flatten(position), radius))
+    const Vec2 radii = renderer._blobRadius * LargestScale(renderer.Object());
+    const float radius = std::min(radii.x, radii.y);
+    if (radius <= 0)
         return;
     const bool isAlone = !renderer._castsShadow || !frame.HasShadowMap();
+    const Vec3 position = renderer.Position();
+    const Vec3 center = Flatten(isAlone ? position + frame.sun.forward * (radius * BlobLean) : position);
+    if (!frame.camera.Sees(center, std::max(radii.x, radii.y)))
+        return;
+
     Color color = isAlone ? frame.lighting.blobShadow : frame.lighting.contactShadow;
     // It fades as its owner sinks into the ground.
     color.a *= opacity * Clamp01(1 + position.y / radius);
-    world.AddQuad({.sprite = &_blob, .depth = EDepth::Decal, .layer = BlobLayer}, Flatten(position),
-        Axis::Right * radius, Axis::Forward * radius, color);
+    const Quat turn = radii.x == radii.y ? Quat() : LookRotation(Flatten(renderer.Forward()));
+    world.AddQuad({.sprite = &_blob, .depth = EDepth::Decal, .layer = BlobLayer}, center, turn * Axis::Right * radii.x,
+        turn * Axis::Forward * radii.y, color);
+}
+
+void MeshQueue::FitOutlinesToBudget()
+{
+    std::size_t triangles = 0;
+    _crowds.clear();
+    for (const auto& part : _parts) {
+        if (!part)
+            continue;
+        part->isBare = part->isBare && part->Count(Outlined) >= SmallestCrowd;
+        triangles += part->Count() * part->ranges.solid.count / 3 + (part->isBare ? 0 : part->HullTriangles());
+        if (part->Count(Outlined) >= SmallestCrowd)
+            _crowds.push_back(part.get());
+    }
+    std::ranges::sort(_crowds, std::greater(), [](const Part* part) { return part->Count(Outlined); });
+
+    for (Part* part : _crowds) {
+        if (triangles > TriangleBudget && !std::exchange(part->isBare, true))
+            triangles -= part->HullTriangles();
+    }
+    for (auto part = _crowds.rbegin(); part != _crowds.rend(); ++part) {
+        if (triangles + (*part)->HullTriangles() < RelaxedTriangles && std::exchange((*part)->isBare, false))
+            triangles += (*part)->HullTriangles();
+    }
 }
 
 void MeshQueue::Submit(Part& part, MeshPainter& painter)
@@ -150,7 +197,7 @@ void MeshQueue::Submit(Part& part, MeshPainter& painter)
             .shadow = variant & Casting ? part.ranges.solid : IndexRange(),
             .posed = part.posed,
             .dithered = (variant & Dithered) != 0};
-        if (variant & Outlined)
+        if (variant & Outlined && !part.isBare)
             batch.solid.count += part.ranges.hull.count;
         painter.Add(batch, part.instances[variant]);
         part.instances[variant].clear();

@@ -27,20 +27,27 @@ private:
     struct Part {
         Part(const MergedMesh& merged, bool posed);
 
+        /// Of the instances whose variant has these bits.
+        std::size_t Count(int bits = 0) const;
+        std::size_t HullTriangles() const { return Count(Outlined) * ranges.hull.count / 3; }
+
         GpuMesh mesh;
         MeshRanges ranges;
         Vec3 center; ///< Of a sphere that holds it in any pose.
         float radius;
         bool posed;
+        bool isBare = false; ///< Its outlines are dropped for now.
         std::array<std::vector<MeshInstance>, VariantCount> instances;
     };
 
     Part& PartOf(const MeshRenderer& renderer);
     void Gather(const MeshRenderer& renderer, const FrameSetup& frame, MeshPainter& painter, DrawList& world);
     void AddBlob(const MeshRenderer& renderer, float opacity, const FrameSetup& frame, DrawList& world) const;
+    void FitOutlinesToBudget();
     static void Submit(Part& part, MeshPainter& painter);
 
     std::vector<std::unique_ptr<Part>> _parts; ///< By part number; null until first needed.
+    std::vector<Part*> _crowds;
     Sprite _blob;
     const ModelPose* _lastPose = nullptr; ///< The renderers of one character follow each other and share its bones.
     float _lastFirstBone = 0;
