@@ -12,7 +12,7 @@ class CanvasGroup;
 
 namespace Game::Scripts::Camerawork {
 
-/// A cover over the whole screen. A fade always runs the whole way, from wherever the last one left off; a time of 0
+/// A cover over the whole screen. A fade always runs the whole way, whatever the last one left; a time of 0
 /// takes effect within the call.
 class Fader : public Component {
 public:

@@ -46,7 +46,6 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
     void RefreshPictures();
 
     FullscreenInteraction* _fullscreenInteraction = nullptr;

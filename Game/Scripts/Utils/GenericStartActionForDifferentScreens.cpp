@@ -1,0 +1,19 @@
+#include "Game/Scripts/Utils/GenericStartActionForDifferentScreens.h"
+
+#include "Engine/Assets/Fields.h"
+#include "Engine/Platform/Device.h"
+
+namespace Game::Scripts::Utils {
+
+void GenericStartActionForDifferentScreens::Describe(Fields& fields)
+{
+    fields.Data("onStartWide", OnStartWide);
+    fields.Data("onStartThin", OnStartThin);
+}
+
+void GenericStartActionForDifferentScreens::Start()
+{
+    (Service<Device>().Aspect() > 1 ? OnStartWide : OnStartThin).Invoke();
+}
+
+}
