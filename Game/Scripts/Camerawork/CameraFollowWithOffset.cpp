@@ -19,7 +19,6 @@ void CameraFollowWithOffset::Describe(Fields& fields)
     fields.Data("lookAt", _lookAt);
     fields.Data("lookOffset", _lookOffset);
     fields.Data("lookDamping", _lookDamping);
-    fields.Data("lookFromFollowPosition", _lookFromFollowPosition);
     fields.Data("followInLocalSpace", _followInLocalSpace);
     fields.Required("cameraScaler", _cameraScaler);
     fields.Data("followOffsetShakeValue", _followOffsetShakeValue);
@@ -85,8 +84,7 @@ void CameraFollowWithOffset::FitFarPlane()
 
 Quat CameraFollowWithOffset::DesiredRotation() const
 {
-    const Vec3 eye = _lookFromFollowPosition ? GetTargetPosition() : Position();
-    return LookRotation(Normalized(_target->Position() + _lookOffset - eye));
+    return LookRotation(Normalized(_target->Position() + _lookOffset - Position()));
 }
 
 }

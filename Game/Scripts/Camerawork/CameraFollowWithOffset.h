@@ -50,8 +50,6 @@ private:
     bool _lookAt = false;
     Vec3 _lookOffset;
     float _lookDamping = 0; ///< The largest turn in a frame, in degrees.
-    /// Aims as if it had arrived, so that lag and shake slide the picture instead of swinging it.
-    bool _lookFromFollowPosition = false;
     bool _followInLocalSpace = false;
     Ref<CameraScaler> _cameraScaler;
     Vec3 _followOffsetShakeValue;

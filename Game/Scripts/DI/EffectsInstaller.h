@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Scripts/Game.h"
 #include "Game/Scripts/Utils/ParentedTemplatePool.h"
-
-namespace Engine {
-class Text;
-}
 
 namespace Game::Scripts::Effects {
 class CritParticleSpawner;

@@ -1,7 +1,6 @@
 #include "Game/Scripts/DI/GeneralEffectsInstaller.h"
 
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Camerawork/CutsceneSkipFader.h"
 #include "Game/Scripts/Camerawork/Letterbox.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Game/Scripts/Game.h"
 #include "Game/Scripts/Sounds/ESoundSource.h"
@@ -8,7 +9,6 @@
 
 namespace Engine {
 class AudioMixer;
-class AudioSource;
 }
 
 namespace Game::Scripts::Camerawork {

@@ -8,6 +8,7 @@
 #include "Game/Scripts/Effects/CircleRenderer.h"
 #include "Game/Scripts/Effects/CritParticleSpawner.h"
 #include "Game/Scripts/Effects/KillSelf.h"
+#include "Game/Scripts/Effects/LookAtPlayer.h"
 #include "Game/Scripts/Effects/ParticleSpawner.h"
 #include "Game/Scripts/Effects/ParticleSystemGameTimeUpdater.h"
 #include "Game/Scripts/Effects/PlayerAttackRangeDisplay.h"
@@ -20,7 +21,7 @@ namespace Game::Scripts {
 void RegisterEffectTypes(TypeRegistry& types)
 {
     types.Add<CameraFollowWithOffset, CameraScaler, Fader, CutsceneSkipFader, Letterbox, ParticleSpawner,
-        CritParticleSpawner, ParticleSystemGameTimeUpdater, KillSelf, CircleRenderer, PlayerAttackRangeDisplay,
+        CritParticleSpawner, ParticleSystemGameTimeUpdater, KillSelf, LookAtPlayer, CircleRenderer, PlayerAttackRangeDisplay,
         PlayerAttackTargetDisplay, AnimationEvents, AnimationEventToConfiguredEvent,
         RotateWheelBasedOnDistanceTraveled>();
 }

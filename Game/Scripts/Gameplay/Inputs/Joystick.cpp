@@ -129,7 +129,7 @@ Vec2 Joystick::ToCanvas(Vec2 screenPoint) const
 Vec2 Joystick::IdlePosition() const
 {
     // Asked anew each time, as the window may change its shape.
-    return {0, IdleHeight - RectTransform::RectOf(Object()).size.y / 2};
+    return {0, IdleHeight - RectTransform::Of(Object()).Size().y / 2};
 }
 
 }

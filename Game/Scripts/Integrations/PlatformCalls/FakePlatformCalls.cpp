@@ -10,7 +10,7 @@ namespace {
 struct ArgumentText {
     std::string operator()(std::monostate) const { return {}; }
     std::string operator()(bool value) const { return value ? "True" : "False"; }
-    std::string operator()(const auto& value) const { return fmt::to_string(value); }
+    std::string operator()(const auto& value) const { return fmt::format("{}", value); }
 };
 
 }
