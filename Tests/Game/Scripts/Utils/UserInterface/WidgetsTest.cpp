@@ -1,4 +1,5 @@
 #include "Game/Scripts/Launch.h"
+#include "Game/Scripts/Localization/Localizer.h"
 #include "Game/Scripts/Utils/UserInterface/UIBarWithDelay.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
 #include "Game/Scripts/Utils/UserInterface/UIText.h"
@@ -173,6 +174,25 @@ TEST_F(WidgetsTest, ATrailingBarTurnsTowardsTheNewestValue)
     Step(1, 0.1f);
     EXPECT_EQ(bar.Value(), 0);
     EXPECT_NEAR(trail.Value(), 0.25f, 1e-4f);
+}
+
+TEST_F(WidgetsTest, ATextShowsItsKeyTranslatedUnlessItHasBeenSet)
+{
+    struct : ILanguageProvider {
+        ELanguage CurrentLanguage() const override { return ELanguage::Russian; }
+    } russian;
+    WriteAsset("Table.yaml", "{type: LocalizationTable, entries: [{key: go, valueEN: Go, valueRU: Вперёд}]}");
+    const Localizer localizer(Service<AssetLibrary>().Load<LocalizationTable>("Table"), russian);
+
+    const std::string yaml = "components: {Text: {}, UIText: {key: go, translateOnSet: true}}";
+    auto& untouched = CreateWidget<UIText>(yaml);
+    auto& set = CreateWidget<UIText>(yaml);
+    set.SetText("unknown");
+    Step();
+    EXPECT_EQ(untouched.Label().Value(), "Вперёд");
+    EXPECT_EQ(set.Label().Value(), "unknown");
+    set.SetText("go");
+    EXPECT_EQ(set.Label().Value(), "Вперёд");
 }
 
 TEST_F(WidgetsTest, CharactersAppearOneAfterAnotherUntilCancelled)
