@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Game/Scripts/Game.h"
 #include "Game/Scripts/Utils/ParentedTemplatePool.h"
 #include "Game/Scripts/Utils/UserInterface/UIImage.h"
 #include "Game/Scripts/Utils/UserInterface/UIPanel.h"
 
-#include <utility>
 #include <vector>
 
 namespace Game::Scripts::Camerawork {
@@ -13,22 +13,28 @@ class ICameraProvider;
 
 namespace Game::Scripts::Gameplay::UserInterface {
 
-/// Icons on a ring about the screen's middle that point at objects near or beyond its edges.
+/// Points at objects that are far from the middle of the view, each with an icon on a ring round the screen's centre.
+/// It goes on while the world is paused.
 class OnScreenHints final : public UIPanel {
 public:
     void Describe(Fields& fields) override;
 
-    /// Throws when the item already has a hint.
+    /// Throws when the item already has a hint. The hint ends by itself when the item is destroyed.
     void AddItemTooLookAt(SceneObject& item, const Sprite* icon);
-    /// Throws when the item has none.
-    void RemoveItemTooLookAt(SceneObject& item);
+    /// Throws for an item that was not added. It may have been destroyed since.
+    void RemoveItemTooLookAt(Ref<SceneObject> item);
 
 private:
+    struct Entry {
+        Ref<SceneObject> target;
+        CancellationSource source;
+    };
+
     Task<> ManageHint(Ref<SceneObject> target, const Sprite* icon, CancellationToken token);
 
     Ref<ICameraProvider> _cameraProvider;
     ParentedTemplatePool<UIImage> _hintsPool;
-    std::vector<std::pair<Ref<SceneObject>, CancellationSource>> _cancels;
+    std::vector<Entry> _cancels;
 };
 
 }
