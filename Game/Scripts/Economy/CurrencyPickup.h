@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Layers.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Scripts/Economy/ECurrency.h"
 
 #include <functional>
@@ -32,12 +33,16 @@ public:
 private:
     void Start() override;
 
+    Vec3 ChooseScatterOffset() const;
+    void Scatter(Vec3 offset, float duration);
+
     static inline Event<> _currencyCleanupRequested;
 
     ISoundPlayer* _soundPlayer = nullptr;
     int _currencyAmount = 1;
     ECurrency _currency = ECurrency::Coin;
-    LayerMask _avoidMask;
+    LayerMask _avoidMask; ///< What the hop stays on this side of.
+    Template<> _pickUpEffect;
     bool _canBePickedUp = false;
     float _magnetSquaredDistance = 9;
     float _magnetMaxSpeed = 15;

@@ -6,7 +6,6 @@
 #include "Game/Scripts/Integrations/Saves/ISaveResetable.h"
 #include "Game/Scripts/Integrations/Saves/SavedValue.h"
 
-#include <utility>
 #include <vector>
 
 namespace Game::Scripts::Gameplay {
@@ -60,6 +59,11 @@ public:
 private:
     using Options = std::vector<const UpgradeConfig*>;
 
+    struct OwnedUpgrade {
+        const UpgradeConfig* config;
+        int level;
+    };
+
     void SetUpgradeWindowData(bool allowReroll);
     bool ShouldOfferTakeAll() const;
     void RollUpgrades();
@@ -84,7 +88,7 @@ private:
     const WeaponsConfig& _weaponsConfig;
 
     int _currentLevel = 0;
-    std::vector<std::pair<const UpgradeConfig*, int>> _upgradeLevels; ///< In the order first taken.
+    std::vector<OwnedUpgrade> _upgradeLevels; ///< In the order first taken.
     std::vector<const WeaponConfig*> _weaponsThatWereUsedDuringTheGame;
     Options _configs;         ///< The latest roll.
     std::vector<int> _levels; ///< The level that each of those would reach.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Game/Scripts/Gameplay/Upgrades/UpgradeConfig.h"
+
+#include <vector>
+
+namespace Game::Scripts::Gameplay::Upgrades::UpgradeConfigs {
+
+/// Restores health over time.
+class RegenerationUpgrade final : public UpgradeConfig {
+public:
+    void Describe(Fields& fields) override;
+
+    void ApplyUpgrade(PlayerUnit& unit, int currentLevelStartingWithOne) const override;
+    int MaxLevel() const override { return static_cast<int>(_regenSpeedPerLevel.size()) - 1; }
+
+private:
+    std::string GetValueForDescription(int id, int levelStartingWithOne) const override;
+
+    std::vector<float> _regenSpeedPerLevel; ///< Health a second. The last entry is never reached.
+};
+
+}
