@@ -68,11 +68,11 @@ private:
     void HandleCarrying();
     void HandleMining();
     void HandleAttacking();
-    void UpdateTargetRing(bool isAttacking);
+    void UpdateRings(bool isEnemyNear, bool isAttacking);
     void UpdateWeaponModel();
     void OnDamageTaken(float damage);
 
-    IPlayerInput* _input = nullptr;
+    Ref<IPlayerInput> _input;
     UnitsLifetimeController* _unitsLifetimeController = nullptr;
     IHapticManager* _hapticManager = nullptr;
     ISoundPlayer* _soundPlayer = nullptr;

@@ -46,6 +46,15 @@ protected:
     std::vector<Ref<UnitComponent>> _unitComponents;
 
 private:
+    template <class Action>
+    void ForEachUnitComponent(Action action)
+    {
+        for (std::size_t i = 0; i < _unitComponents.size(); ++i) {
+            if (UnitComponent* component = _unitComponents[i].Get())
+                action(*component);
+        }
+    }
+
     Ref<UnitMovement> _movement;
     Ref<UnitHealth> _health;
     float _unitSize = 0.5f;

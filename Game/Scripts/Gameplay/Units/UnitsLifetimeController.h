@@ -41,6 +41,9 @@ public:
     }
 
 private:
+    /// Lets a unit without health die. True when that took it off the list.
+    bool TryBury(Unit* unit);
+
     std::vector<Ref<Unit>> _units;
 };
 

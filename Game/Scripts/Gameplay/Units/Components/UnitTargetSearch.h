@@ -17,6 +17,7 @@ namespace Game::Scripts::Gameplay::Units::Components {
 class UnitTargetSearch final : public UnitComponent {
 public:
     void Describe(Fields& fields) override;
+    void InitializeComponent() override { ConsumeTarget(); }
     void UpdateComponent(float deltaTime) override;
 
     /// Null when nothing was found since the last consumption.

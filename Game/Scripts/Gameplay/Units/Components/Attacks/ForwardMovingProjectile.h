@@ -60,6 +60,8 @@ public:
 private:
     void Start() override;
     void UpdateBullet(float deltaTime);
+    /// Where on its last step it met the collider. A fast bullet is well past that by the time it is told.
+    Vec3 ContactPoint(const Collider& other) const;
     void Strike(IDamageable& damageable);
     void TryApplyStatusEffect(SceneObject& target);
     bool TryRicochet();
@@ -92,6 +94,7 @@ private:
     float _distanceTraveled = 0; ///< As if at full speed.
     CustomDamageDealer* _damageDealer = &CustomDamageDealer::Empty();
     float _startY = 0;
+    Vec3 _lastStep;
     int _penetrationCount = 0;
     int _ricochetCount = 0;
     std::vector<Ref<SceneObject>> _struck;

@@ -26,6 +26,9 @@ class ISoundPlayer;
 namespace Game::Scripts::Gameplay::Upgrades {
 class WeaponsConfig;
 }
+namespace Game::Scripts::Gameplay::Units {
+class PlayerUnit;
+}
 namespace Game::Scripts::Gameplay::Units::Components {
 class PlayerModel;
 }
@@ -38,6 +41,7 @@ class WeaponStatusDisplay;
 class PlayerSpecializedAttack final : public UnitComponent, public ICustomDamageDealerReceiver, public ISaveResetable {
 public:
     void Describe(Fields& fields) override;
+    void InitializeComponent() override;
     /// Reloads.
     void UpdateComponent(float deltaTime) override;
 
@@ -84,9 +88,9 @@ private:
     float ReloadDuration() const;
     bool IsMagazineEmpty() const;
     bool HasLineOfSight(const Unit& target) const;
-    Vec3 ShootPointFor(const Unit& target) const;
     Aim TakeAim(const Unit& target) const;
     void PlayShotEffects();
+    void FireVolley(const Aim& aim, Vec3 targetPosition);
     void FireProjectile(const Aim& aim, Vec3 targetPosition);
 
     Ref<WeaponStatusDisplay> _weaponStatusDisplay;
@@ -108,6 +112,7 @@ private:
     int _bulletsLeftInMagazine = 0;
     bool _isPerformingAttack = false;
     CustomDamageDealer* _damageDealer = &CustomDamageDealer::Empty();
+    Ref<PlayerUnit> _playerUnit;
     Ref<PlayerModel> _playerModel;
 };
 

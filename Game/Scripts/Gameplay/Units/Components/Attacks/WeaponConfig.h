@@ -36,7 +36,7 @@ public:
     bool HasReload = true;
     int MagazineSize = 1; ///< Volleys.
     float ReloadTime = 0;
-    EWeaponModel Type = EWeaponModel::None;
+    EWeaponModel Type = EWeaponModel::None; ///< `modelType` in data, where `type` names the class.
 };
 
 }

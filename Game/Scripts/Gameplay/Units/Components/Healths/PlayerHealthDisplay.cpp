@@ -1,0 +1,31 @@
+#include "Game/Scripts/Gameplay/Units/Components/Healths/PlayerHealthDisplay.h"
+
+#include "Engine/Rendering/Camera.h"
+#include "Game/Scripts/Camerawork/ICameraProvider.h"
+#include "Game/Scripts/Utils/UserInterface/UIText.h"
+
+namespace Game::Scripts::Gameplay::Units::Components::Healths {
+
+void PlayerHealthDisplay::Describe(Fields& fields)
+{
+    UIBar::Describe(fields);
+    fields.Inject(_cameraProvider);
+    fields.Required("heathAmount", _heathAmount);
+    fields.Required("base", _base);
+    fields.Data("offset", _offset);
+}
+
+void PlayerHealthDisplay::SetTextValue(const std::string& health)
+{
+    _heathAmount->SetText(health);
+}
+
+void PlayerHealthDisplay::LateUpdate()
+{
+    if (!_target)
+        return;
+    _base->SetAnchors(Vec2(_cameraProvider->Camera().WorldToViewportPoint(_target->Position() + _offset)));
+    _base->SetAnchoredPosition({});
+}
+
+}
