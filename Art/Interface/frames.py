@@ -83,9 +83,10 @@ def bars():
         pip = Canvas(48, 48, outline=4, lip=4)
         pip.solid(path('M0-14L14 0L0 14L-14 0Z', 8), tone)
         yield Sprite('Pip' + name, pip)
-        shell = Canvas(16, 32, lip=3)
-        shell.solid(box(0, 0, 14, 30, 6), tone if name == 'On' else Tone(INK, INK, INK), outline=0, gloss=0)
-        yield Sprite('Ammo' + name, shell)
+    rounds = Canvas(220, 32, lip=3)
+    for i in range(10):
+        rounds.solid(box(22 * i - 99, 0, 16, 30, 6), Tone('FFFFFF', 'F2E6DC', 'C0A898'), outline=0, gloss=0)
+    yield Sprite('AmmoRow', rounds)
 
 
 def level_hexagon(canvas):
