@@ -1,5 +1,7 @@
 #include "Game/Scripts/Gameplay/PlayerInitialStateConfig.h"
 
+#include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
+
 namespace Game::Scripts::Gameplay {
 
 void PlayerInitialStateConfig::Describe(Fields& fields)
@@ -8,6 +10,7 @@ void PlayerInitialStateConfig::Describe(Fields& fields)
     fields.Data("hideHudInEditor", HideHudInEditor);
     fields.Data("startingAct", StartingAct);
     fields.Data("startingActEditor", StartingActEditor);
+    fields.Data("weapon", Weapon);
     fields.Data("muteMusicAndAmbient", MuteMusicAndAmbient);
     fields.Data("minimizeContactDamage", MinimizeContactDamage);
     fields.Data("blockCarPartsDuringWaves", BlockCarPartsDuringWaves);

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Core/NumberFormat.h"
 #include "Engine/Math/Random.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/Units/Components/Healths/PlayerHealthDisplay.h"
