@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Scene/Layers.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Game/Scripts/Game.h"
+#include "Game/Scripts/Gameplay/Units/Obstacles.h"
 
 #include <memory>
+#include <optional>
 
 namespace Game::Scripts::Gameplay {
 class IGameTimeProvider;
@@ -30,6 +30,12 @@ namespace Game::Scripts::Gameplay::Units::EnemyBehaviors {
 
 /// What a behaviour knows of its enemy.
 struct EnemyBehaviorContext {
+    Vec3 Position() const { return Transform->Position(); }
+    /// Game time.
+    float Now() const;
+    /// Sets the destination, or with none stops, and shows the enemy walking.
+    void GoTo(std::optional<Vec3> point) const;
+
     Ref<SceneObject> Transform;
     Ref<UnitMovement> Movement;
     IGameTimeProvider* GameTimeProvider = nullptr;
@@ -37,7 +43,7 @@ struct EnemyBehaviorContext {
     Vec3 SpawnPosition;
     Ref<Maps::Map> Map;
     Ref<EnemyModel> Model;
-    LayerMask Walls;
+    Units::Obstacles Obstacles;
     Ref<Unit> AttackTarget; ///< Empty until the enemy has had a target.
     float LastTimeTookDamage = 0;
 };

@@ -31,7 +31,7 @@ class VoidZone final : public Component,
 public:
     void Describe(Fields& fields) override;
 
-    void SetCustomDamageDealer(CustomDamageDealer* damageDealer) override { _damageDealer = damageDealer; }
+    void SetCustomDamageDealer(CustomDamageDealer& damageDealer) override { _damageDealer = &damageDealer; }
     void BindToUnitLifetime(Unit& unit) override;
 
     /// How far it reaches when fully grown.

@@ -1,0 +1,50 @@
+#include "Game/Scripts/Gameplay/Units/EnemyBehaviors/AttackerEnemyBehavior.h"
+
+#include "Engine/Math/Random.h"
+#include "Game/Scripts/Gameplay/IGameTimeProvider.h"
+#include "Game/Scripts/Gameplay/Units/Unit.h"
+
+namespace Game::Scripts::Gameplay::Units::EnemyBehaviors {
+
+namespace {
+constexpr float NarrowestTurn = 2.5f;
+constexpr float WidestTurn = 120;
+constexpr float WidestTurnDistance = 10;
+constexpr float Patience = 0.25f; ///< Seconds of failed draws before the enemy takes the path.
+}
+
+void AttackerEnemyBehavior::UpdateBehaviorActive(const EnemyBehaviorContext& context)
+{
+    if (!context.AttackTarget)
+        return;
+    const Vec3 target = context.AttackTarget->Position();
+
+    std::optional<Vec3> destination = context.Movement->Destination();
+    if (destination && CheckIfPointIsCorrectDestination(context, *destination, target)) {
+        OnKeptDestination(context);
+    } else if (const Vec3 point = CalculatePositionAroundPlayer(context.Position(), target);
+        CheckIfPointIsCorrectDestination(context, point, target)) {
+        destination = point;
+        _timeWithoutDestination = 0;
+    } else {
+        _timeWithoutDestination += context.GameTimeProvider->DeltaTime();
+        destination = _timeWithoutDestination > Patience ? std::optional(target) : std::nullopt;
+    }
+    context.GoTo(destination);
+}
+
+bool AttackerEnemyBehavior::CheckIfPointIsCorrectDestination(
+    const EnemyBehaviorContext& context, Vec3 destination, Vec3 target) const
+{
+    const Vec3 self = context.Position();
+    return IsAtGoodDistance(self, destination, target) && !Obstacles::IsWayBlocked(destination, target)
+        && !context.Obstacles.IsWallBetween(self, destination);
+}
+
+Vec3 AttackerEnemyBehavior::DrawPointAround(Vec3 target, Vec3 self, float distance)
+{
+    const float turn = Lerp(NarrowestTurn, WidestTurn, Clamp01(distance / WidestTurnDistance));
+    return target + Yaw(Random().Range(-turn, turn)) * (Normalized(Flatten(self - target)) * distance);
+}
+
+}
