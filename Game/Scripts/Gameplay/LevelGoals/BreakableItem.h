@@ -39,7 +39,11 @@ public:
     std::vector<Ref<SceneObject>> VisualParts;
 
 private:
+    void Awake() override { _hitsLeft = _totalHits; }
     void Start() override;
+
+    void Break();
+    void ShowDamage();
 
     int _totalHits = 0;
     Ref<UIBar> _healthDisplay;

@@ -30,6 +30,7 @@ public:
 private:
     void Awake() override;
     void DrawWireShapes(WireShapes& shapes) const override;
+    void PlayClip();
 
     Ref<SceneObject> _animationZoomTarget;
     const ObjectClip* _clip = nullptr;

@@ -41,7 +41,6 @@ public:
     void ResetSave() override;
 
 private:
-    void OnEnable() override;
     void Start() override;
     void OnTriggerEnter(Collider&) override { UpdateSign(true); }
     void OnTriggerExit(Collider&) override { UpdateSign(false); }
