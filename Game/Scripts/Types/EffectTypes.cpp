@@ -14,6 +14,7 @@
 #include "Game/Scripts/Effects/PlayerAttackRangeDisplay.h"
 #include "Game/Scripts/Effects/PlayerAttackTargetDisplay.h"
 #include "Game/Scripts/Effects/RotateWheelBasedOnDistanceTraveled.h"
+#include "Game/Scripts/Effects/Spinner.h"
 #include "Game/Scripts/Types/Types.h"
 
 namespace Game::Scripts {
@@ -21,9 +22,9 @@ namespace Game::Scripts {
 void RegisterEffectTypes(TypeRegistry& types)
 {
     types.Add<CameraFollowWithOffset, CameraScaler, Fader, CutsceneSkipFader, Letterbox, ParticleSpawner,
-        CritParticleSpawner, ParticleSystemGameTimeUpdater, KillSelf, LookAtPlayer, CircleRenderer, PlayerAttackRangeDisplay,
-        PlayerAttackTargetDisplay, AnimationEvents, AnimationEventToConfiguredEvent,
-        RotateWheelBasedOnDistanceTraveled>();
+        CritParticleSpawner, ParticleSystemGameTimeUpdater, KillSelf, LookAtPlayer, CircleRenderer,
+        PlayerAttackRangeDisplay, PlayerAttackTargetDisplay, AnimationEvents, AnimationEventToConfiguredEvent,
+        RotateWheelBasedOnDistanceTraveled, Spinner>();
 }
 
 }
