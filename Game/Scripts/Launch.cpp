@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Service.h"
 #include "Engine/Scene/Scene.h"
+#include "Game/Scripts/Gameplay/Story/FirstStory.h"
 #include "Game/Scripts/Types/Types.h"
 
 namespace Game::Scripts {
@@ -23,6 +24,7 @@ void RegisterTypes(TypeRegistry& types)
 
 void Launch(const std::string& firstScene)
 {
+    FirstStory::ClearRestartCheckpoint();
     Scene& scene = Service<Scene>();
     scene.LoadProject("Templates/Project");
     scene.Load(firstScene);

@@ -97,6 +97,9 @@ private:
 
     using ShowAction = std::function<Task<>()>;
 
+    /// Seconds into a long cutscene at which the hold-to-skip control appears.
+    static constexpr float SkipOfferDelay = 1;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -132,6 +135,7 @@ private:
 
     // FirstStoryWakeUp.cpp
     Task<> WakeUpAct(CancellationToken token);
+    Task<> PutPlayerToSleep(CancellationToken token);
     void HolsterWeaponUntilDrawn();
     EnemyLife CreateFirstZombie();
     Task<> PullCameraBack(Vec3 playOffset, CancellationToken token);
