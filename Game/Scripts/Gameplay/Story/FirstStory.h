@@ -99,6 +99,8 @@ private:
 
     /// Seconds into a long cutscene at which the hold-to-skip control appears.
     static constexpr float SkipOfferDelay = 1;
+    /// Before and after an area rises.
+    static constexpr float RevealPauseSeconds = 0.3f;
 
     void Awake() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "Game/Scripts/Gameplay/Story/FirstStory.h"
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Camerawork/Fader.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"

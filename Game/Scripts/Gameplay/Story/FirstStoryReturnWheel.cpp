@@ -5,6 +5,7 @@
 #include "Game/Scripts/Gameplay/Maps/MapPart.h"
 #include "Game/Scripts/Gameplay/Maps/MapPartLock.h"
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PickupWeaponInteractionZone.h"
+#include "Game/Scripts/Sounds/ISoundPlayer.h"
 
 namespace Game::Scripts::Gameplay::Story {
 
@@ -71,6 +72,8 @@ Task<> FirstStory::PlayJunkyardOpening(Vec3 wheelPosition, CancellationToken tok
 
 Task<> FirstStory::ShowJunkyardAndWheel(Vec3 wheelPosition, CancellationToken token)
 {
+    co_await Delay(RevealPauseSeconds, token);
+    _soundPlayer->PlaySound("map_part_shake", ESoundSource::Gameplay);
     co_await RevealArea(_returnWheelActReferences.MapPartToOpen, _returnWheelActReferences.FillerZombies, token);
     co_await ShowWithCamera(wheelPosition, [&] { return Linger(WheelLookSeconds, token); }, token);
 }

@@ -24,7 +24,6 @@ namespace Game::Scripts::Gameplay::Story {
 namespace {
 
 constexpr float WaveClearedPollSeconds = 0.25f;
-constexpr float RevealPauseSeconds = 0.3f;
 
 /// A chest for each offer that is due from `from` up to, but not at, `to` seconds into the wave.
 void CreateDueOffers(AbilityManager& abilities, const WaveInfo& wave, float from, float to)
@@ -142,8 +141,6 @@ Task<> FirstStory::FightForCarPart(const WaveInfo& wave, CarPart prize, Cancella
 
 Task<> FirstStory::RevealArea(Ref<MapPart> part, FillerZombieDescription fillers, CancellationToken token)
 {
-    co_await Delay(RevealPauseSeconds, token);
-    _soundPlayer->PlaySound("map_part_shake", ESoundSource::Gameplay);
     co_await part->ActivatePartWithAnimation();
     SpawnFillerZombies(fillers);
     co_await Delay(RevealPauseSeconds, token);

@@ -67,6 +67,7 @@ Task<> FirstStory::PlaySideAreaOpening(SideArea area, CancellationToken token)
 
 Task<> FirstStory::ShowSideAreaAndPrize(SideArea area, CancellationToken token)
 {
+    co_await Delay(RevealPauseSeconds, token);
     co_await RevealArea(area.Part, area.FillerZombies, token);
     co_await ShowWithCamera(area.Prize.StartPosition, [] { return Task<>(); }, token);
 }

@@ -37,6 +37,7 @@ public:
     void PutDownOnGround(Vec3 position);
     void Dispose() { Object().SetActive(false); }
 
+    const std::string& SaveId() const { return _saveId; }
     void Save() override;
     void ResetSave() override;
 

@@ -32,6 +32,7 @@ public:
 
     void SetData(const WeaponConfig& weapon);
 
+    const std::string& SaveId() const { return _saveId; }
     void Save() override;
     void ResetSave() override;
 
