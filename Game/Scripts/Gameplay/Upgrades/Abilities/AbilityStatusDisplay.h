@@ -30,7 +30,7 @@ private:
     void Start() override;
     void Update() override;
 
-    bool ShouldHideTooltip();
+    bool ShouldHideTooltip() const;
     void ToggleTooltip(bool show);
     void KeepTooltipOnScreen();
 
