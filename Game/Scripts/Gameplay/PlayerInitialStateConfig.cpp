@@ -1,6 +1,7 @@
 #include "Game/Scripts/Gameplay/PlayerInitialStateConfig.h"
 
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfig.h"
 #include "Game/Scripts/Gameplay/Upgrades/UpgradeConfig.h"
 
 namespace Game::Scripts::Gameplay {
@@ -11,6 +12,7 @@ void PlayerInitialStateConfig::Describe(Fields& fields)
     fields.Data("hideHudInEditor", HideHudInEditor);
     fields.Data("startingAct", StartingAct);
     fields.Data("startingActEditor", StartingActEditor);
+    fields.Data("abilities", Abilities);
     fields.Data("upgrades", Upgrades);
     fields.Data("weapon", Weapon);
     fields.Data("muteMusicAndAmbient", MuteMusicAndAmbient);
