@@ -17,8 +17,6 @@ public:
     void AddOneTimeCallback(const std::string& eventName, std::function<void()> callback);
     /// The same, unless `owner` has ended by then.
     void AddOneTimeCallback(const std::string& eventName, const Owner& owner, std::function<void()> callback);
-    /// For a model that is about to be used afresh.
-    void ClearOneTimeCallbacks() { _oneTimeEvents.clear(); }
 
     /// Raised with every event's name.
     Event<const std::string&> OnEvent;
