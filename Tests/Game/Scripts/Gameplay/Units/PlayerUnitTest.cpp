@@ -27,7 +27,7 @@ protected:
 
     std::string FieldScene() const override
     {
-        return "{base: Scenes/Gameplay, components: {GameplayManager: {enabled: false}}}";
+        return "{base: Scenes/Gameplay, children: {Manager: {components: {GameplayManager: {enabled: false}}}}}";
     }
 
     static PlayerUnit& Player() { return Resolve<PlayerUnit>(); }
