@@ -43,6 +43,7 @@ void ZombieHand::Describe(Fields& fields)
     fields.Required("hitParticles", _hitParticles);
     fields.Required("rotationTarget", _rotationTarget);
     fields.Required("healthBar", _healthBar);
+    fields.Required("warning", _warning);
     fields.Check(_hitsToDestroy > 0, "hitsToDestroy", "at least 1");
 }
 
@@ -68,6 +69,7 @@ Task<> ZombieHand::Strike()
 {
     _canAttack = false;
     _hasStrikeLanded = false;
+    _warning->SetActive(true);
     _animationController->SetTrigger("Attack");
     _events->AddOneTimeCallback("DealDamage", *this, [this] { LandStrike(); });
 
@@ -88,6 +90,7 @@ Task<> ZombieHand::Strike()
 void ZombieHand::LandStrike()
 {
     _hasStrikeLanded = true;
+    _warning->SetActive(false);
     if (_health <= 0 || !IsRunning())
         return;
 
@@ -125,6 +128,7 @@ void ZombieHand::ReceiveDamage(bool& givePartsOnHit)
 
 void ZombieHand::Die()
 {
+    _warning->SetActive(false);
     _healthBar->CancelAnimations();
     _healthBar->Hide().Detach();
     _animationController->SetBool("IsDead", true);

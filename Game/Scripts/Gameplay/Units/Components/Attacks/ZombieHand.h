@@ -69,6 +69,7 @@ private:
     Ref<ParticleSystem> _hitParticles;
     Ref<SceneObject> _rotationTarget;
     Ref<UIBar> _healthBar;
+    Ref<SceneObject> _warning; ///< Marks the spot while the hand winds up.
 
     LayerMask _playerMask;
     int _health = 0; ///< Hits left.
