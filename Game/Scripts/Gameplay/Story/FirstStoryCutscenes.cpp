@@ -1,5 +1,6 @@
 #include "Game/Scripts/Gameplay/Story/FirstStory.h"
 
+#include "Engine/Physics/PhysicsBody.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Camerawork/CutsceneSkipFader.h"
 #include "Game/Scripts/Camerawork/Letterbox.h"
@@ -91,8 +92,12 @@ void FirstStory::EndFastForward()
 void FirstStory::FreezeUnits(bool freeze)
 {
     for (const Ref<Unit>& unit : _unitsLifetimeController->GetUnits()) {
-        if (unit)
-            unit->LockForCutscene = freeze;
+        if (!unit)
+            continue;
+        unit->LockForCutscene = freeze;
+        // Physics runs on, and would slide a frozen unit along its last heading.
+        if (PhysicsBody* body = unit->GetComponent<PhysicsBody>(); body && freeze)
+            body->SetVelocity({});
     }
 }
 

@@ -152,8 +152,12 @@ Task<> FirstStory::WalkIntoArena(EnemyLife boss, CancellationToken token)
     const auto hasArrived = [&] { return !boss || Distance(boss->Position(), target) < ArrivalDistance; };
     const float deadline = Time::Now() + LongestWalkSeconds;
     co_await WaitUntil([&] { return hasArrived() || Time::Now() > deadline; }, token);
+    if (!boss)
+        co_return;
     if (!hasArrived())
         boss->Movement().WarpTo(target, LookRotation(IntoArena));
+    boss->Movement().SetDestination(std::nullopt);
+    boss->Model()->SetIsMoving(false);
 }
 
 Task<> FirstStory::MoveArenaLocks(Task<> (MapPartLock::*move)())
