@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engine/Input/Input.h"
-#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
 #include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Maps/MapPart.h"
@@ -16,13 +14,13 @@
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
 #include "Game/Scripts/Utils/FullscreenInteraction.h"
-#include "Tests/Support/GameTest.h"
+#include "Tests/Support/GameplayTest.h"
 
 namespace Tests {
 
 /// The shipped game, started at an act of the story. The test is the stagehand: it puts the player where he has to
 /// be and takes enemies away, in place of playing.
-class StoryTest : public GameTest {
+class StoryTest : public GameplayTest {
 protected:
     static constexpr float CoarseDelta = 1.0f / 20;
 
@@ -66,15 +64,7 @@ protected:
             seconds);
     }
 
-    void Tap(EKey key)
-    {
-        Service<Input>().Post(KeyEvent{key, true});
-        Service<Input>().Post(KeyEvent{key, false});
-        Step(2);
-    }
-
     static FirstStory& Story() { return Resolve<FirstStory>(); }
-    static PlayerUnit& Player() { return Resolve<PlayerUnit>(); }
     static bool IsFreePlay() { return !Resolve<FullscreenInteraction>().IsInteracting(); }
     static bool IsFighting() { return PlayerAbilityUser::IsActiveCombat; }
     static bool ShowsGoal() { return Resolve<GoalHint>().Object().IsActive(); }

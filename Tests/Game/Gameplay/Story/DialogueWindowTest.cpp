@@ -16,8 +16,8 @@ TEST_F(ProjectTest, ADialogueGoesOnByOneLineForEachPressAfterHalfASecond)
     EXPECT_EQ(window.CurrentLine(), 0) << "too early, and then only held";
     Send(MouseButtonEvent{{10, 10}, false});
 
-    const InputEvent presses[]
-        = {MouseButtonEvent{{10, 10}, true}, KeyEvent{EKey::Space, true}, KeyEvent{EKey::Return, true}};
+    const InputEvent presses[] = {
+        MouseButtonEvent{{10, 10}, true}, KeyEvent{EKey::Space, true}, KeyEvent{EKey::Return, true}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(window.CurrentLine(), i);
         StepFor(0.6f);

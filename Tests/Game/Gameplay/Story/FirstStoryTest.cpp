@@ -1,3 +1,5 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Camerawork/CutsceneSkipFader.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
@@ -10,8 +12,6 @@
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
 #include "Game/Scripts/Gameplay/UserInterface/LosePanel.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
-#include "Engine/Audio/Audio.h"
-#include "Engine/Audio/AudioMixer.h"
 #include "Tests/Support/StoryTest.h"
 
 namespace Tests {
@@ -67,9 +67,7 @@ protected:
         StepFor(3);
         const LosePanel* panel = Service<Scene>().Find<LosePanel>();
         ASSERT_TRUE(panel);
-        const Vec2 button = UiSystem::ScreenRectOf(panel->NewGameButton().Object()).Center();
-        Service<Input>().Post(MouseButtonEvent{button, true});
-        Service<Input>().Post(MouseButtonEvent{button, false});
+        Click(panel->NewGameButton());
         ASSERT_TRUE(StepUntil([&] { return !story; }));
     }
 
@@ -295,7 +293,8 @@ TEST_F(StoryTest, TheShippedWavesStopSpawningAsTheirTimelinesEnd)
     for (const char* name : {"Clearing", "Junkyard", "Graveyard", "Lab"}) {
         const auto& wave = Service<AssetLibrary>().Load<WaveInfo>(fmt::format("Configs/Waves/{}", name));
         for (const WavePartInfo& part : wave.EnemiesInWave) {
-            const float lastSpawn = part.DelayBefore + static_cast<float>(part.Amount - 1) * (part.DelayBetween + 0.35f);
+            const float lastSpawn =
+                part.DelayBefore + static_cast<float>(part.Amount - 1) * (part.DelayBetween + 0.35f);
             EXPECT_LT(lastSpawn, wave.CalculateTotalTime() + 2) << name << ", " << part.Enemy->Name();
         }
     }
