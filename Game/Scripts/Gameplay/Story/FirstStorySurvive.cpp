@@ -34,13 +34,12 @@ Task<> FirstStory::SurviveAct(CancellationToken token)
     OnActStart(MapNumber);
     SpawnEarlyEnemies(token).Detach();
 
+    // At the blow itself, so that the game loop never sees him fallen.
+    Owner guardian;
+    _playerUnit->Health().DamageTaken.Subscribe(guardian, [this](float) { ReviveFallenPlayer(); });
+
     PlayerAbilityUser::IsActiveCombat = true;
-    const Task<> wave = PlayWave(*_surviveActReferences.Wave, token);
-    while (!wave.IsDone()) {
-        // Once in every frame, so always between the blow and the game loop's next test for a loss.
-        co_await NextFrame();
-        ReviveFallenPlayer();
-    }
+    co_await PlayWave(*_surviveActReferences.Wave, token);
     PlayerAbilityUser::IsActiveCombat = false;
 
     _playerUnit->SimpleBuffs().RemoveValue(RevivedDamageBuff);
@@ -81,7 +80,8 @@ void FirstStory::ReviveFallenPlayer()
     UnitHealth& health = _playerUnit->Health();
     if (health.CurrentHealth() > 0 || !_initialStateConfig->UnkillableOnFirstWave)
         return;
-    health.RestoreHealth(health.MaxHealth() * RevivedHealthShare);
+    // The blow may have taken him below zero.
+    health.RestoreHealth(health.MaxHealth() * RevivedHealthShare - health.CurrentHealth());
     _playerUnit->SimpleBuffs().SetValue(RevivedDamageBuff, RevivedDamageMultiplier);
 }
 
