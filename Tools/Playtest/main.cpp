@@ -1,8 +1,42 @@
+#include "Engine/Platform/PlatformOptions.h"
+#include "Game/Scripts/Gameplay/Story/FirstStory.h"
 #include "Tools/Playtest/Commands.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+
+namespace {
+
+void DeclarePlayOptions(CLI::App& command, Playtest::PlayOptions& options)
+{
+    using Playtest::EBot;
+    static const std::map<std::string, EBot> bots{
+        {"skilled", EBot::Skilled}, {"idle", EBot::Idle}, {"monkey", EBot::Monkey}};
+    const auto readBot = [&options](const std::string& name) { options.bot = bots.at(name); };
+    const auto readSize = [&options](const std::string& text) {
+        options.size = Engine::ParseScreenSize(text);
+        if (!options.size)
+            throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 1280x720");
+    };
+    const CLI::Range acts(0, Game::Scripts::FirstStory::ActCount - 1);
+
+    command.add_option("--seed", options.seed, "The same seed and options give the same run");
+    command.add_option("--fps", options.fps, "Frames in a simulated second")->check(CLI::Range(1.0, 1000.0));
+    command.add_option_function<std::string>("--bot", readBot, "Who plays")->check(CLI::IsMember(bots));
+    command.add_option("--act", options.act, "Replaces the configured starting act")->check(acts);
+    command.add_option("--until-act", options.untilAct, "Quit when this act starts")->check(acts);
+    command.add_option("--minutes", options.minutes, "The most simulated time")->check(CLI::PositiveNumber);
+    command.add_flag("--skip-cutscenes", options.skipCutscenes, "Hold the skip control");
+    command.add_option("--new-games", options.newGames, "How often the bot may answer New Game or Restart")
+        ->check(CLI::NonNegativeNumber);
+    command.add_flag("--phone", options.phone, "Play by touch on a portrait screen");
+    command.add_option_function<std::string>("--size", readSize, "The screen's size")->type_name("WxH");
+    command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: a fresh folder)");
+    command.add_option("--shots", options.shotsFolder, "Save pictures of the run in this folder");
+}
+
+}
 
 int main(int argc, char** argv)
 {
@@ -11,6 +45,11 @@ int main(int argc, char** argv)
     CLI::App app("Plays, measures and checks Stallwood.", "stallwood-playtest");
     app.require_subcommand(1);
     std::function<int()> command;
+
+    Playtest::PlayOptions play;
+    CLI::App* playCommand = app.add_subcommand("play", "Let a bot play the game");
+    DeclarePlayOptions(*playCommand, play);
+    playCommand->callback([&] { command = [&] { return Playtest::Play(play, std::cout); }; });
 
     Playtest::CheckAssetsOptions check;
     CLI::App* checkCommand = app.add_subcommand("check-assets", "Load every asset and report what is wrong");

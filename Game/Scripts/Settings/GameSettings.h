@@ -36,6 +36,7 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsShowing() const { return _isShowing; }
+    UIButton& CloseButton() const { return *_closeButton; }
 
     /// Does nothing while the modal lock is held.
     void Show();

@@ -47,6 +47,7 @@ public:
     void UpdateComponent(float deltaTime) override { _timer += deltaTime; }
 
     bool IsMining() const { return _isMining; }
+    int MaxItems() const { return _maxItems; }
     /// The parts carried, those still flying to the player included.
     int ItemsCollectedState() const { return _itemsCollectedState; }
     /// The parts on the counter: only those that have landed.

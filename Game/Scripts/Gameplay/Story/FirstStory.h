@@ -50,6 +50,15 @@ public:
     bool FinishedTheStory() const { return _finishedTheStory; }
     bool IsInCutscene() const { return _isInCutscene; }
 
+    const GatherPartsAndRepairActReferences& GatherPartsReferences() const
+    {
+        return _gatherPartsAndRepairActReferences;
+    }
+    const ReturnWheelActReference& ReturnWheelReferences() const { return _returnWheelActReferences; }
+    const GraveyardActReferences& GraveyardReferences() const { return _graveyardActReferences; }
+    const LabActReferences& LabReferences() const { return _labActReferences; }
+    const FinalBossReferences& BossReferences() const { return _finalBossReferences; }
+
     /// Stores the current act.
     void Save();
     /// The stored act; 0 when there is none or it is not one of the story's.

@@ -26,6 +26,8 @@ public:
     void SetCustomDamageDealer(CustomDamageDealer& damageDealer) override { _damageDealer = &damageDealer; }
     void OnTriggerEnter(Collider& other) override;
 
+    Vec3 Velocity() const { return _velocity; }
+
 private:
     void Start() override;
     void UpdateProjectile(float deltaTime);

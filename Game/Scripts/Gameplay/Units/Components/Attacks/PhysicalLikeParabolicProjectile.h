@@ -24,6 +24,8 @@ public:
     void ReceivePosition(Vec3 position) override;
     void OnTriggerEnter(Collider& other) override;
 
+    Vec3 Velocity() const { return _velocity; }
+
 private:
     void Start() override;
     void OnGameLoopUpdate(float deltaTime);

@@ -33,6 +33,9 @@ public:
     void Perform(const EnemyAbilityUsageContext& context) override;
     void Dispose() override;
 
+    /// What is left of the marked strip, from the enemy on.
+    Vec3 PathAhead() const { return _dashDirection * std::max(_config.Distance - _traveledDistance, 0.0f); }
+
 private:
     void ShowWarnings(bool show);
     void Telegraph(const EnemyAbilityUsageContext& context);

@@ -31,6 +31,7 @@ public:
     void UpdateAbilities(float deltaTime, EnemyUnit& self, Unit* target);
     void TriggerDeathAbilities(EnemyUnit& self, Unit* target);
 
+    const std::vector<EnemyAbilityState>& AbilityStates() const { return _abilityStates; }
     bool IsPerformingAbility() const
     {
         return _currentlyPerformedAbility && _currentlyPerformedAbility->IsBeingPerformed();

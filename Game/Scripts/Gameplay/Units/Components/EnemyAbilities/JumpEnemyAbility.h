@@ -41,6 +41,12 @@ public:
     void Perform(const EnemyAbilityUsageContext& context) override;
     void Dispose() override { DestroyIfAny(_landingWarning); }
 
+    /// None once it has landed.
+    std::optional<Vec3> LandingPoint() const
+    {
+        return _spawnedLandingExplosion ? std::nullopt : std::optional(_endPosition);
+    }
+
 private:
     void WindUp(const EnemyAbilityUsageContext& context);
     void Fly(SceneObject& self, float progress) const;

@@ -22,6 +22,8 @@ public:
     bool CanBeUsedNowIfIsOfCooldown(const EnemyAbilityUsageContext& context) const override;
     void BeginPerform(const EnemyAbilityUsageContext& context) override;
 
+    float ActivationDistance() const { return _config.ActivationDistance; }
+
 private:
     const KamikazeSuicide& _config;
 };

@@ -43,6 +43,10 @@ public:
     void Perform(const EnemyAbilityUsageContext& context) override;
     void Dispose() override { DestroyIfAny(_warning); }
 
+    bool HasStoppedSpinning() const { return _timer >= _config.WindupTime + _config.Duration; }
+    float DamageRadius() const { return _config.DamageRadius; }
+    Vec3 Velocity() const { return _currentVelocity; }
+
 private:
     void Whirl(const EnemyAbilityUsageContext& context);
     void BounceOffObstacles(Vec3 position);
