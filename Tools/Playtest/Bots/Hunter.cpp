@@ -41,7 +41,7 @@ std::optional<Wish> Hunter::Fight(const Surroundings& seen)
 const EnemyUnit* Hunter::ChooseQuarry()
 {
     std::vector<const EnemyUnit*> enemies = _game.Enemies();
-    std::ranges::stable_sort(enemies, {}, [this](const EnemyUnit* enemy) {
+    std::ranges::sort(enemies, {}, [this](const EnemyUnit* enemy) {
         return enemy->Health().MaxHealth() >= BossHealth ? 0 : _way.DistanceTo(enemy->Position());
     });
     const auto quarry = std::ranges::find_if(

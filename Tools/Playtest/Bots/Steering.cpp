@@ -45,7 +45,7 @@ Vec3 Steering::Choose(std::span<const Vec3> headings, const Wish& wish, Vec3 cur
     const auto totalCost = [&](Vec3 heading) { return CostOf(heading, wish) - TurnCost * glm::dot(heading, current); };
     Vec3 best;
     float lowest = totalCost(best);
-    for (const Vec3 heading : headings) {
+    for (const Vec3& heading : headings) {
         if (const float cost = totalCost(heading); cost < lowest) {
             lowest = cost;
             best = heading;
