@@ -26,9 +26,10 @@ constexpr float WallSightDistance = 5.5f;
 constexpr float ArmLength = 0.5f;
 constexpr float BombMargin = 0.8f;
 constexpr float DashHalfWidth = 0.8f;
-constexpr float LandingMargin = 1.8f;
 constexpr float SplashRadius = 1.6f;
 constexpr float RockRadius = 1.2f;
+
+constexpr float LandingReach = 3; ///< Times the radius of whoever lands.
 
 Hazard Disc(Vec3 center, float radius, Vec3 velocity = {})
 {
@@ -41,7 +42,7 @@ void NoteAnnouncedAttack(const EnemyUnit& enemy, const EnemyAbility& ability, Su
     if (const auto* dash = dynamic_cast<const DashEnemyAbility*>(&ability))
         seen.hazards.push_back({position, position + Flatten(dash->PathAhead()), DashHalfWidth});
     else if (const auto* jump = dynamic_cast<const JumpEnemyAbility*>(&ability); jump && jump->LandingPoint())
-        seen.hazards.push_back(Disc(*jump->LandingPoint(), enemy.UnitSize() + LandingMargin));
+        seen.hazards.push_back(Disc(*jump->LandingPoint(), enemy.UnitSize() * LandingReach));
     else if (const auto* spin = dynamic_cast<const SpinEnemyAbility*>(&ability); spin && !spin->HasStoppedSpinning())
         seen.hazards.push_back(Disc(position, spin->DamageRadius(), spin->Velocity()));
 }
@@ -79,8 +80,10 @@ void NoteHazards(int playerLayer, Surroundings& seen)
         if (lob->IsRunning() && !ownAttacks.Contains(lob->Object().Layer()))
             seen.hazards.push_back(Disc(LandingPointOf(lob->Position(), lob->Velocity()), SplashRadius));
     }
-    for (const PhysicalLikeParabolicProjectile* rock : scene.FindAll<PhysicalLikeParabolicProjectile>())
+    for (const PhysicalLikeParabolicProjectile* rock : scene.FindAll<PhysicalLikeParabolicProjectile>()) {
         seen.hazards.push_back(Disc(rock->Position(), RockRadius, rock->Velocity()));
+        seen.hazards.push_back(Disc(LandingPointOf(rock->Position(), rock->Velocity()), RockRadius));
+    }
     for (const ZombieHand* hand : scene.FindAll<ZombieHand>()) {
         if (hand->IsRunning())
             seen.hazards.push_back(Disc(hand->Position(), hand->Reach()));

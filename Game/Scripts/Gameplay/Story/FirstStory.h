@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Game/Scripts/Game.h"
 #include "Game/Scripts/Gameplay/Story/ActReferences.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/EGrabItemType.h"
