@@ -30,7 +30,7 @@ void EnemyRepeller::Repel(float deltaTime)
         IPushable* pushable = unit->GetComponent<IPushable>();
         if (!pushable || Length(away) > _radius)
             continue;
-        // Replaced and not added to, so that the speed does not depend on the frame rate.
+        // Replaced and not added to, so that the pushes of quick frames do not pile up.
         pushable->ResetPushVelocity();
         pushable->Push((away == Vec3() ? Forward() : Normalized(away)) * _speed);
     }

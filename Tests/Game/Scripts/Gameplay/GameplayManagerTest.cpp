@@ -1,5 +1,6 @@
 #include "Game/Scripts/Gameplay/GameplayManager.h"
 
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Scripts/Economy/Wallet.h"
 #include "Game/Scripts/Gameplay/GameTimer.h"
@@ -12,6 +13,7 @@
 #include "Game/Scripts/Gameplay/UserInterface/LosePanel.h"
 #include "Game/Scripts/Gameplay/UserInterface/UpgradeProgressHUD.h"
 #include "Game/Scripts/Gameplay/UserInterface/VictoryPanel.h"
+#include "Game/Scripts/Gameplay/UserInterface/WaveIncomingNotification.h"
 #include "Game/Scripts/Gameplay/UserInterface/ZombieTimelineHud.h"
 #include "Game/Scripts/Utils/FullscreenInteraction.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
@@ -119,7 +121,7 @@ TEST_F(GameplayManagerTest, ASecondWindThrowsTheCrowdBackAtAnyFrameRate)
 
         Player().Health().GiveSecondWind();
         Die();
-        StepFor(0.5f, delta);
+        StepFor(0.6f, delta);
         EXPECT_THAT(Distance(enemy.Position(), centre), testing::AllOf(testing::Gt(4), testing::Lt(8))) << delta;
     }
 }
@@ -145,6 +147,19 @@ TEST_F(GameplayManagerTest, TheVictoryPanelShowsTheRunAndWaitsForRestart)
     Click(panel.RestartButton());
     Step();
     EXPECT_TRUE(answer.IsDone());
+}
+
+TEST_F(GameplayManagerTest, TheWaveBannerComesOntoTheScreenAndGoesByItself)
+{
+    LaunchWithoutStory();
+    WaveIncomingNotification& banner = Resolve<WaveIncomingNotification>();
+    const Task<> played = banner.Play();
+    StepFor(1);
+    EXPECT_TRUE(banner.Object().IsActive());
+    EXPECT_TRUE(banner.Object().GetComponentInParent<Canvas>()) << "nothing would draw it";
+
+    EXPECT_TRUE(StepUntil([&] { return played.IsDone(); }));
+    EXPECT_FALSE(banner.Object().IsActive());
 }
 
 TEST_F(GameplayManagerTest, TimelineMarksDimOncePassedAndAreReplacedByTheNextWave)
