@@ -1,0 +1,106 @@
+#include "Game/Scripts/Gameplay/LevelGoals/PlayerItemBreaker.h"
+
+#include "Engine/Input/Input.h"
+#include "Game/Scripts/Economy/CurrencyPickup.h"
+#include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
+#include "Tests/Support/LevelTest.h"
+
+namespace Tests {
+
+class PlayerItemBreakerTest : public LevelTest {
+protected:
+    static constexpr Vec3 OpenGround{500, 0, 500};
+
+    static PlayerItemBreaker& Breaker() { return Player().Breaker(); }
+
+    Ref<BreakableItem> AddCrate(const std::string& fields, Vec3 offset = {0, 0, 1.3f})
+    {
+        SceneObject& crate =
+            Create("{base: Templates/Breakables/Crate, components: {BreakableItem: {" + fields + "}}}");
+        crate.SetPosition(OpenGround + offset);
+        return crate.GetComponent<BreakableItem>();
+    }
+
+    static bool Hit(BreakableItem& item)
+    {
+        bool givesPart = false;
+        item.ReceiveDamage(givesPart);
+        return givesPart;
+    }
+};
+
+TEST_F(PlayerItemBreakerTest, APropCountsEveryNthHitAndWearsThroughItsStages)
+{
+    const Ref<BreakableItem> crate = AddCrate("totalHits: 6, countEveryXHit: 2, canGivePartsOnHit: true");
+    for (const std::size_t stage : {0, 1, 1, 2, 2}) {
+        EXPECT_FALSE(Hit(*crate));
+        EXPECT_TRUE(Hit(*crate));
+        for (std::size_t i = 0; i < crate->VisualParts.size(); ++i)
+            EXPECT_EQ(crate->VisualParts[i]->IsActive(), i == stage) << crate->HitsLeft() << " hits left";
+    }
+    Hit(*crate);
+    EXPECT_TRUE(Hit(*crate));
+    EXPECT_FALSE(crate);
+    EXPECT_FALSE(Hit(*crate));
+}
+
+TEST_F(PlayerItemBreakerTest, ABrokenPropDropsByItsChance)
+{
+    for (const float chance : {0.0f, 1.0f}) {
+        const Ref<BreakableItem> crate = AddCrate("totalHits: 1, spawnOnKill: null");
+        crate->SetDrop(Template<>::Load("Templates/Pickups/Coin"), chance);
+        Hit(*crate);
+        EXPECT_EQ(Service<Scene>().FindAll<CurrencyPickup>().size(), chance == 0 ? 0u : 1u);
+    }
+}
+
+TEST_F(PlayerItemBreakerTest, MinesTheNearestPropButOnlyWhileStandingStill)
+{
+    const Ref<BreakableItem> far = AddCrate("totalHits: 50", {1.1f, 0, 0.9f});
+    const Ref<BreakableItem> near = AddCrate("totalHits: 50", {-0.3f, 0, 1.2f});
+    StandAt(OpenGround);
+    PlayFor(1.5f);
+    EXPECT_LT(near->HitsLeft(), 50);
+    EXPECT_EQ(far->HitsLeft(), 50);
+
+    Service<Input>().Post(KeyEvent{EKey::W, true});
+    PlayFor(0.1f);
+    EXPECT_FALSE(Breaker().IsMining());
+}
+
+TEST_F(PlayerItemBreakerTest, AFullLoadStopsOnlyTheMiningOfParts)
+{
+    const Ref<BreakableItem> source = AddCrate("totalHits: 50, canGivePartsOnHit: true");
+    StandAt(OpenGround);
+    PlayFor(9);
+    EXPECT_EQ(Breaker().ItemsCollectedState(), 10);
+    EXPECT_FALSE(Breaker().IsMining());
+
+    source->Object().Destroy();
+    const Ref<BreakableItem> plain = AddCrate("");
+    PlayFor(3);
+    EXPECT_FALSE(plain);
+}
+
+TEST_F(PlayerItemBreakerTest, TheWholeScrapPileIsMinedInOneGoAndUnloadsEvenAfterLeavingTheCar)
+{
+    const Ref<BreakableItem> pile = At<BreakableItem>("Map/Clearing/Body/ScrapPile");
+    const int parts = pile->TotalHits();
+    StandAt(pile->Position() - Axis::Forward * 2.2f);
+    PlayFor(7);
+    ASSERT_FALSE(pile);
+    EXPECT_EQ(Breaker().ItemsCollectedState(), parts);
+    EXPECT_EQ(Breaker().ItemsCollectedDisplayed(), parts);
+
+    StandAt({0, 0, 3});
+    Pass();
+    EXPECT_EQ(Breaker().ItemsCollectedState(), parts - 1);
+    StandAt(OpenGround);
+    PlayFor(0.08f);
+    EXPECT_EQ(Breaker().ItemsCollectedState(), parts - 1);
+    PlayFor(2.5f);
+    EXPECT_EQ(Breaker().ItemsCollectedState(), 0);
+    EXPECT_EQ(Breaker().ItemsCollectedDisplayed(), 0);
+}
+
+}
