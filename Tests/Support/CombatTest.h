@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Gameplay/GameTimer.h"
 #include "Game/Scripts/Gameplay/Units/UnitsLifetimeController.h"
 #include "Tests/Support/GameTest.h"
@@ -14,6 +15,12 @@ public:
     {
         builder.Singleton<GameTimer, GameTimer, IGameTimeProvider>();
         builder.Singleton<UnitsLifetimeController>();
+        builder.SingletonFrom([](Container&) -> CameraFollowWithOffset& {
+            auto& camera =
+                Template<CameraFollowWithOffset>::Load("Templates/Gameplay/CameraFollowWithOffset").Instantiate();
+            camera.Initialize();
+            return camera;
+        });
     }
 };
 
@@ -60,7 +67,8 @@ components:
   UnitHealth: {{maxHealth: {}}}
   UnitStatusEffects: {{}}
   {}: {{physicsBody: ., movementSpeed: 2}}
-)", position.x, position.y, position.z, health, movement));
+)",
+            position.x, position.y, position.z, health, movement));
         Unit& unit = *object.GetComponent<Unit>();
         AllUnits().AddUnit(unit);
         return unit;
@@ -68,7 +76,9 @@ components:
 
     SceneObject& AddWall(Vec3 position, Vec2 size)
     {
-        return Create(fmt::format("{{layer: Bounds, position: [{}, 1.5, {}], components: {{BoxCollider: {{size: [{}, 3, {}]}}}}}}", position.x, position.z, size.x, size.y));
+        return Create(fmt::format(
+            "{{layer: Bounds, position: [{}, 1.5, {}], components: {{BoxCollider: {{size: [{}, 3, {}]}}}}}}",
+            position.x, position.z, size.x, size.y));
     }
 
     static float Lost(const Unit& unit) { return unit.Health().MaxHealth() - unit.Health().CurrentHealth(); }

@@ -22,7 +22,9 @@ position: [0, 1, 0]
 components:
   SphereCollider: {{radius: 0.2, trigger: true}}
   ForwardMovingProjectile: {{damage: 10, flySpeed: 20, distance: 20, mask: [EnemyUnits, Bounds], {}}}
-)", moreFields)).GetComponent<ForwardMovingProjectile>();
+)",
+                           moreFields))
+                    .GetComponent<ForwardMovingProjectile>();
     }
 
     static std::vector<ProjectileObstacle*> Marks() { return Service<Scene>().FindAll<ProjectileObstacle>(); }
@@ -40,7 +42,8 @@ TEST_F(ProjectileTest, ABulletRicochetsThenPenetratesThenDies)
 
     PlayFor(0.7f);
 
-    EXPECT_THAT((std::array{Lost(first), Lost(second), Lost(third), Lost(fourth)}), testing::ElementsAre(10, 10, 10, 0));
+    EXPECT_THAT(
+        (std::array{Lost(first), Lost(second), Lost(third), Lost(fourth)}), testing::ElementsAre(10, 10, 10, 0));
     EXPECT_FALSE(bullet);
 }
 
@@ -69,8 +72,9 @@ TEST_F(ProjectileTest, AWallStopsABulletWhereItMeetsItHoweverLongTheFrame)
 
 TEST_F(ProjectileTest, ABulletMovesOnGameTimeDropsItsLoadAndEndsAtItsRange)
 {
-    const Ref<ForwardMovingProjectile> bullet = Fire("speedModifierOverTime: 0.5, spawnBasedOnDistanceTraveled: "
-        "[{distanceTraveled: 3, template: Templates/Mark}, {distanceTraveled: 3.5, template: Templates/Mark}]");
+    const Ref<ForwardMovingProjectile> bullet =
+        Fire("speedModifierOverTime: 0.5, spawnBasedOnDistanceTraveled: "
+             "[{distanceTraveled: 3, template: Templates/Mark}, {distanceTraveled: 3.5, template: Templates/Mark}]");
     StepFor(1);
     EXPECT_EQ(bullet->Position().z, 0);
 
@@ -84,14 +88,17 @@ TEST_F(ProjectileTest, ABulletMovesOnGameTimeDropsItsLoadAndEndsAtItsRange)
 TEST_F(ProjectileTest, ABulletAppliesItsStatusEffect)
 {
     Unit& unit = AddTarget({0, 0, 2});
-    Fire("statusEffectWithChance: {chance: 1, config: {type: DamageOverTimeStatusEffectConfig, duration: 1.2, tickDamage: 3, tickInterval: 0.5}}");
+    Fire("statusEffectWithChance: {chance: 1, config: {type: DamageOverTimeStatusEffectConfig, duration: 1.2, "
+         "tickDamage: 3, tickInterval: 0.5}}");
     PlayFor(3);
     EXPECT_EQ(Lost(unit), 16);
 }
 
 TEST_F(ProjectileTest, ALobLandsOnceWhereItWasAimed)
 {
-    const Ref<ParabolicProjectile> lob = Create("components: {ParabolicProjectile: {onCollisionSpawn: Templates/Mark, destroyDelay: 1}}").GetComponent<ParabolicProjectile>();
+    const Ref<ParabolicProjectile> lob =
+        Create("components: {ParabolicProjectile: {onCollisionSpawn: Templates/Mark, destroyDelay: 1}}")
+            .GetComponent<ParabolicProjectile>();
     lob->ReceivePosition({3, 0, 4});
 
     PlayFor(1.2f);
@@ -101,6 +108,26 @@ TEST_F(ProjectileTest, ALobLandsOnceWhereItWasAimed)
     EXPECT_FALSE(lob);
     ASSERT_EQ(Marks().size(), 1u);
     EXPECT_LT(Distance(Marks()[0]->Position(), {3, 0, 4}), 0.2f);
+}
+
+TEST_F(ProjectileTest, ARockBouncesWhereItWasAimedUntilItsBouncesAreTooSmallAndThenBreaks)
+{
+    const Ref<IPositionReceiver> rock =
+        Create("components: {PhysicalLikeParabolicProjectile: {projectileHorizontalSpeed: 5, "
+               "travelDistance: 30, spawnOnHitGround: Templates/Mark, spawnOnDisable: Templates/Mark}}")
+            .GetComponent<IPositionReceiver>();
+    rock->ReceivePosition({0, 0, 5});
+
+    PlayFor(1.1f);
+    ASSERT_EQ(Marks().size(), 1u);
+    EXPECT_LT(Distance(Marks()[0]->Position(), {0, 0, 5}), 0.2f);
+    PlayFor(3);
+    const std::size_t bounces = Marks().size();
+    EXPECT_GT(bounces, 2u);
+
+    PlayFor(2);
+    EXPECT_FALSE(rock);
+    EXPECT_EQ(Marks().size(), bounces + 1);
 }
 
 TEST_F(ProjectileTest, ATriggerHurtsOnEntryAndThenAtIntervals)
