@@ -6,18 +6,18 @@ namespace Playtest {
 
 namespace {
 
-// Seconds.
-constexpr float DecisionInterval = 0.145f;
-constexpr float TidyingTime = 25; ///< The most that he spends on leftovers after a fight.
-
+constexpr float TidyingTime = 25; ///< The most seconds that he spends on leftovers after a fight.
+constexpr float Patience = 2;     ///< Seconds.
+constexpr float DawdlingRadius = 3;
 constexpr float PursuerDistance = 6;
 
 }
 
-Pilot::Pilot(const GameView& game, Hands& hands, bool fights)
+Pilot::Pilot(const GameView& game, Hands& hands, RandomGenerator& random, bool fights)
     : _game(game)
     , _hands(hands)
     , _fights(fights)
+    , _attention(game, random)
     , _way(game.player)
     , _errands(game, _way)
     , _looter(game, _way)
@@ -29,16 +29,18 @@ void Pilot::Act(float delta)
 {
     _sinceFight = PlayerAbilityUser::IsActiveCombat ? 0 : _sinceFight + delta;
     _sinceDecision += delta;
-    if (_sinceDecision < DecisionInterval)
+    if (_sinceDecision < _decisionInterval)
         return;
     const float elapsed = std::exchange(_sinceDecision, 0);
+    _decisionInterval = _attention.NextInterval();
 
     // The game drops the joystick now and then, and only a new touch picks it up.
     if (_hands.IsSteering() && _game.input.Movement() == Vec2(0))
         _hands.LetGo();
 
-    Surroundings seen = Surroundings::Of(_game);
-    const Wish wish = _fights ? ChooseWish(seen, elapsed) : _errands.Next(elapsed).value_or(Wish());
+    Surroundings seen = _attention.Look();
+    Wish wish = _fights ? ChooseWish(seen, elapsed) : _errands.Next(elapsed).value_or(Wish());
+    wish.pull *= Impatience(wish, elapsed);
     if (!_fights) {
         seen.foes.clear();
         seen.hazards.clear();
@@ -47,13 +49,23 @@ void Pilot::Act(float delta)
     _hands.Steer(Steering(seen).Choose(_hands.Headings(), wish, {movement.x, 0, movement.y}));
 }
 
+float Pilot::Impatience(const Wish& wish, float delta)
+{
+    _dawdlingTime += delta;
+    if (wish.direction == Vec3(0) || _way.DistanceTo(_dawdlingPlace) > DawdlingRadius) {
+        _dawdlingPlace = _way.Position();
+        _dawdlingTime = 0;
+    }
+    return std::max(_dawdlingTime / Patience, 1.0f);
+}
+
 Wish Pilot::ChooseWish(const Surroundings& seen, float delta)
 {
     std::optional<Wish> wish;
     if (PlayerAbilityUser::IsActiveCombat) {
         wish = _errands.FetchWeapon();
         if (!wish)
-            wish = _looter.OpenChest();
+            wish = _looter.OpenChest(delta);
         if (!wish)
             wish = _looter.CollectCoins(seen, delta);
     } else {
@@ -71,7 +83,7 @@ std::optional<Wish> Pilot::TidyUp(const Surroundings& seen, float delta)
         seen.foes, [&](const Foe& foe) { return foe.speed > 0 && _way.DistanceTo(foe.position) < PursuerDistance; });
     std::optional<Wish> wish = isPursued ? _hunter.Fight(seen) : std::nullopt;
     if (!wish)
-        wish = _looter.OpenChest();
+        wish = _looter.OpenChest(delta);
     if (!wish && _sinceFight < TidyingTime)
         wish = _looter.CollectCoins(seen, delta);
     return wish;

@@ -28,7 +28,7 @@ void PlayerBot::BeginGame(const GameView& game, bool mayStartNewGame)
     _game = &game;
     _hands.LetGo();
     _windows.emplace(game, _hands, _random, mayStartNewGame);
-    _pilot.emplace(game, _hands, _fights);
+    _pilot.emplace(game, _hands, _random, _fights);
 }
 
 void PlayerBot::Act(float delta)

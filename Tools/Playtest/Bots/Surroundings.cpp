@@ -28,6 +28,7 @@ constexpr float BombMargin = 0.8f;
 constexpr float DashHalfWidth = 0.8f;
 constexpr float SplashRadius = 1.6f;
 constexpr float RockRadius = 1.2f;
+constexpr float HandReach = 0.9f; ///< Less than its slap, which misses whoever keeps moving.
 
 constexpr float LandingReach = 3; ///< Times the radius of whoever lands.
 
@@ -84,10 +85,6 @@ void NoteHazards(int playerLayer, Surroundings& seen)
         seen.hazards.push_back(Disc(rock->Position(), RockRadius, rock->Velocity()));
         seen.hazards.push_back(Disc(LandingPointOf(rock->Position(), rock->Velocity()), RockRadius));
     }
-    for (const ZombieHand* hand : scene.FindAll<ZombieHand>()) {
-        if (hand->IsRunning())
-            seen.hazards.push_back(Disc(hand->Position(), hand->Reach()));
-    }
     std::erase_if(
         seen.hazards, [&](const Hazard& hazard) { return hazard.DistanceTo(seen.position, 0) > SightDistance; });
 }
@@ -114,6 +111,10 @@ Surroundings Surroundings::Of(const GameView& game)
     for (const EnemyUnit* enemy : game.Enemies()) {
         if (Distance(Flatten(enemy->Position()), seen.position) < SightDistance)
             NoteEnemy(*enemy, seen);
+    }
+    for (const ZombieHand* hand : Service<Scene>().FindAll<ZombieHand>()) {
+        if (hand->IsRunning() && Distance(hand->Position(), seen.position) < SightDistance)
+            seen.foes.push_back({.position = Flatten(hand->Position()), .reach = HandReach});
     }
     NoteHazards(player.Object().Layer(), seen);
     if (!seen.foes.empty() || !seen.hazards.empty()) {

@@ -1,9 +1,12 @@
 #include "Tools/Playtest/Play/Playthrough.h"
 
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Scene.h"
+#include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferPickup.h"
 #include "Game/Scripts/Launch.h"
 #include "Tools/Playtest/Bots/MonkeyBot.h"
 #include "Tools/Playtest/Bots/PlayerBot.h"
@@ -29,6 +32,22 @@ void OverrideStartingAct(const std::filesystem::path& assets, const std::filesys
     std::filesystem::create_directories(overlay / config.parent_path());
     std::filesystem::copy_file(assets / config, overlay / "Configs/ShippedInitialState.yaml");
     std::ofstream(overlay / config) << "base: Configs/ShippedInitialState\nstartingAct: " << act << '\n';
+}
+
+/// A first clue to why a run does not end.
+void LogStandstill(const GameView& game)
+{
+    const auto placeOf = [](const Component& thing) {
+        return fmt::format("({:.1f}, {:.1f}, {:.1f})", thing.Position().x, thing.Position().y, thing.Position().z);
+    };
+    Log::Info("The player is at {}; window: {}; modal lock: '{}'; in combat: {}", placeOf(game.player),
+        NameOf(game.Window()), game.modalLock.CurrentInteractor(), PlayerAbilityUser::IsActiveCombat);
+    for (const EnemyUnit* enemy : game.Enemies())
+        Log::Info("A {} is at {}", enemy->Model()->Object().Name(), placeOf(*enemy));
+    for (const Ref<AbilityOfferPickup>& chest : game.chests.ActiveOffers()) {
+        if (chest)
+            Log::Info("A chest is at {}", placeOf(*chest));
+    }
 }
 
 std::unique_ptr<IBot> CreateBot(const PlayOptions& options)
@@ -67,8 +86,11 @@ void Playthrough::PlayToTheEnd()
     while (!Outcome())
         Step();
     _report.outcome = *Outcome();
-    if (_game)
-        _recorder.RecordEquipment(*_game);
+    if (!_game)
+        return;
+    _recorder.RecordEquipment(*_game);
+    if (_report.outcome == EOutcome::Stuck || _report.outcome == EOutcome::Timeout)
+        LogStandstill(*_game);
 }
 
 RuntimeOptions Playthrough::PrepareRuntime() const

@@ -42,9 +42,6 @@ public:
     void ReceiveDamage(bool& givePartsOnHit) override;
     bool CanGivePartsOnHit() const override { return false; }
 
-    /// How far from the hand a slap can land.
-    float Reach() const { return _damageForwardOffset + _damageRadius; }
-
 private:
     void Start() override;
     void DrawWireShapes(WireShapes& shapes) const override;
