@@ -1,0 +1,198 @@
+#include "Game/Scripts/Gameplay/Maps/Map.h"
+#include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
+#include "Tests/Game/Scripts/Gameplay/Units/Enemies/EnemyArenaTest.h"
+
+namespace Tests {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using EnemyUnitTest = EnemyArenaTest;
+
+TEST_F(EnemyUnitTest, ItClimbsOutFirstAndThenHurtsByTouchOnceASecond)
+{
+    EnemyUnit& enemy = Spawn(Variant("Runner", "contactDamage: 3\nmovementSpeed: 0"), Spot + Vec3(0.9f, 0, 0));
+    Play(1.55f);
+    EXPECT_FALSE(enemy.GetIsValidAttackTarget());
+    Play(0.2f);
+    EXPECT_TRUE(enemy.GetIsValidAttackTarget());
+    EXPECT_FALSE(enemy.Movement().Destination());
+    EXPECT_THAT(hits, IsEmpty());
+
+    Play(3.3f);
+    EXPECT_THAT(hits, ElementsAre(3, 3, 3));
+    enemy.DisableBehavior();
+    Play(3);
+    EXPECT_EQ(hits.size(), 3u);
+}
+
+TEST_F(EnemyUnitTest, APooledEnemyStartsANewAndCleanLife)
+{
+    EnemyUnit& first = Spawn(Shipped("Charger"), Spot + Vec3(-4, 0, 0));
+    const EnemyLife life = first;
+    Play(2.2f);
+    ASSERT_TRUE(first.AbilityUser().IsPerformingAbility());
+    first.LockForCutscene = true;
+    Units().RemoveUnit(first);
+    Units().RemoveUnit(first);
+    EXPECT_FALSE(life);
+
+    EnemyUnit& second =
+        Resolve<EnemyFactory>().Create(Variant("WalkerA", "triggerRadius: 0"), Spot + Vec3(-6, 0, 0), false);
+    ASSERT_EQ(&second, &first);
+    EXPECT_NE(&Spawn(Shipped("FirstZombie"), Spot + Vec3(6, 0, 0)), &first) << "it was released once";
+    EXPECT_FALSE(life);
+    EXPECT_THROW((void)life->Position(), std::exception);
+    EXPECT_FALSE(second.LockForCutscene);
+    EXPECT_FALSE(second.AbilityUser().IsPerformingAbility());
+    EXPECT_EQ(second.Object().GetComponentsInChildren<EnemyModel>().size(), 1u);
+    Play(2);
+    EXPECT_FALSE(second.HasTarget());
+}
+
+TEST_F(EnemyUnitTest, ItWandersAtHomeUntilItNoticesThePlayerAndLosesHimBehindAWall)
+{
+    const Map& map = Resolve<Map>();
+    const Vec3 home{0, 0, 11};
+    PutPlayer({0, 0, 40});
+    EnemyUnit& enemy = Spawn(Shipped("WalkerA"), home);
+    Play(2);
+    EXPECT_FALSE(enemy.HasTarget());
+
+    float farthest = 0;
+    for (int second = 0; second < 60; ++second) {
+        Play(1);
+        farthest = std::max(farthest, Distance(enemy.Position(), home));
+        EXPECT_EQ(map.GetPartThatContainPoint(enemy.Position()), 0);
+    }
+    EXPECT_GT(farthest, 2);
+
+    PutPlayer(Obstacles::NearestWalkable(enemy.Position() + Vec3(0, 0, -4)));
+    EXPECT_TRUE(PlayUntil([&] { return enemy.HasTarget(); }, 1));
+}
+
+TEST_F(EnemyUnitTest, AttackersFindTheirWayRoundCover)
+{
+    // A long wall, with the player close behind it: no hop and no point of the ring has a clear way.
+    Create("layer: Bounds\nposition: [2, 1, -4.5]\ncomponents: {BoxCollider: {size: [12, 3, 0.6]}}");
+    for (const char* name : {"Runner", "Brute"}) {
+        ClearField();
+        Spawn(Shipped(name), Spot + Vec3(1.5f, 0, 2.3f));
+        EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 25)) << name;
+    }
+}
+
+TEST_F(EnemyUnitTest, ARangedAttackerKeepsToItsRing)
+{
+    EnemyUnit& enemy = Spawn(Variant("Lobber", "abilities: []"), Spot + Vec3(-9, 0, -1));
+    Play(8);
+    for (int second = 0; second < 15; ++second) {
+        Play(1);
+        EXPECT_NEAR(Distance(enemy.Position(), Spot), 4.8f, 1.5f);
+    }
+}
+
+TEST_F(EnemyUnitTest, ACombatWandererHurriesForAWhileAfterAHit)
+{
+    EnemyUnit& enemy = Spawn(Variant("Summoner", "abilities: []"), Spot + Vec3(-4, 0, 0));
+    Play(6);
+    EXPECT_NEAR(enemy.Movement().TotalSpeedMultiplier(), 1, 0.01f);
+    enemy.Health().DealDamage(1, EDamageType::Regular);
+    Play(1.8f);
+    EXPECT_NEAR(enemy.Movement().TotalSpeedMultiplier(), 1.3f, 0.01f);
+    Play(0.4f);
+    EXPECT_NEAR(enemy.Movement().TotalSpeedMultiplier(), 1, 0.01f);
+}
+
+class EnemySpawnerTest : public EnemyArenaTest {
+protected:
+    static EnemySpawner& Spawner() { return Resolve<EnemySpawner>(); }
+    static std::size_t Enemies() { return Units().GetUnits().size() - 1; }
+
+    const WaveInfo& Wave(const std::string& name, const std::string& yaml)
+    {
+        WriteAsset(name + ".yaml", "type: WaveInfo\n" + yaml);
+        return Service<AssetLibrary>().Load<WaveInfo>(name);
+    }
+};
+
+TEST_F(EnemySpawnerTest, AWaveLastsUntilItsLastPartOrOffer)
+{
+    const std::string part =
+        "enemiesInWave: [{enemy: Configs/Enemies/Runner, amount: 4, delayBetween: 1.5, delayBefore: 2}]\n";
+    EXPECT_EQ(Wave("A", part).CalculateTotalTime(), 8);
+    const WaveInfo& late =
+        Wave("B", part + "abilityOffers: [{delayBefore: 5}, {delayBefore: 10}]\nenemyWaveIconSeconds: [2.5]");
+    EXPECT_THAT(late.GetAbilityOfferIconPositions(), ElementsAre(0.5f, 1));
+    EXPECT_THAT(late.GetEnemyIconPositions(), ElementsAre(0.25f));
+    EXPECT_THAT(Wave("C", "enemyWaveIconSeconds: [3]").GetEnemyIconPositions(), ElementsAre(0));
+}
+
+TEST_F(EnemySpawnerTest, PartsRunSideBySideOnGameTimeAndTheWaveKeepsLivesNotObjects)
+{
+    const Task<> wave = Spawner().SpawnWave(Wave("A", R"(
+enemiesInWave:
+  - {enemy: Configs/Enemies/FirstZombie, amount: 2, delayBetween: 1}
+  - {enemy: Configs/Enemies/FirstZombie, amount: 1, delayBetween: 1, delayBefore: 5}
+)"),
+        0, {});
+    StepFor(3);
+    EXPECT_EQ(Enemies(), 0u) << "the game is paused";
+    Play(1);
+    EXPECT_EQ(Enemies(), 1u);
+    Play(4);
+    EXPECT_EQ(Enemies(), 2u);
+    Play(1);
+    EXPECT_EQ(Enemies(), 3u);
+    EXPECT_FALSE(wave.IsDone());
+    Play(0.6f);
+    EXPECT_TRUE(wave.IsDone());
+
+    Kill(*Units().GetUnits()[1]);
+    Pass();
+    const EnemyLife stranger = Spawn(Shipped("Runner"), Spot + Vec3(5, 0, 0));
+    EXPECT_TRUE(Spawner().AnyAliveEnemiesInWave());
+    Spawner().ClearAliveWaveEnemies();
+    EXPECT_FALSE(Spawner().AnyAliveEnemiesInWave());
+    EXPECT_TRUE(stranger);
+    EXPECT_EQ(Enemies(), 1u);
+}
+
+TEST_F(EnemySpawnerTest, TheTrickleStartsLateAndEndsAtItsCountOrWhenCancelled)
+{
+    delta = 0.1f;
+    CancellationSource source;
+    Spawner().AutomaticSpawn(0, 2, Shipped("FirstZombie"), {}).Detach();
+    Spawner().AutomaticSpawn(0, 9, Shipped("FirstZombie"), source.Token()).Detach();
+    Play(30.15f);
+    EXPECT_EQ(Enemies(), 0u);
+    source.Cancel();
+    Play(1);
+    EXPECT_EQ(Enemies(), 1u) << "cancelled behind its marker";
+    Play(40);
+    EXPECT_EQ(Enemies(), 2u);
+}
+
+TEST_F(EnemySpawnerTest, ZonesWithNoRoomAndGuardsAtAWallStillGiveWalkablePoints)
+{
+    Create("position: [2, 0, -5]\ncomponents: {EnemyGuardSpawner: {enemyConfig: Configs/Enemies/FirstZombie, "
+           "maxEnemies: 30, delay: 1}}");
+    Create("layer: Bounds\nposition: [3, 1, -5]\ncomponents: {BoxCollider: {size: [0.4, 3, 8]}}");
+    Play(0.9f);
+    EXPECT_EQ(Enemies(), 0u);
+    ASSERT_TRUE(PlayUntil([] { return Enemies() > 0; }, 0.3f));
+    for (const Ref<Unit>& unit : Units().GetUnits())
+        EXPECT_LT(unit->Position().x, 2.8f);
+    Play(2);
+    EXPECT_EQ(Enemies(), 30u);
+
+    Resolve<Map>().Parts[0]->Bounds = {{3, 0, -5}, {0.1f, 1, 0.1f}};
+    EXPECT_GT(std::abs(Spawner().GetRandomPointInZone(0).x - 3), 0.4f);
+    EXPECT_THROW(Spawner().GetRandomPointInZone(9), std::out_of_range);
+}
+
+}
+
+}
