@@ -23,11 +23,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        WriteAsset("Scenes/Arena.yaml", R"(
-base: Scenes/Gameplay
-components:
-  GameplayManager: {enabled: false}
-)");
+        WriteAsset("Scenes/Arena.yaml", "base: Scenes/Sandbox\nchildren: {Manager: {active: false}}");
         Launch("Arena");
         Step(2);
         Player().LockForCutscene = true;
