@@ -36,8 +36,9 @@ void AttackerEnemyBehavior::UpdateBehaviorActive(const EnemyBehaviorContext& con
 bool AttackerEnemyBehavior::CheckIfPointIsCorrectDestination(
     const EnemyBehaviorContext& context, Vec3 destination, Vec3 target) const
 {
+    // The way is tested from the target's end, since a drawn point may lie in the face of a wall.
     const Vec3 self = context.Position();
-    return IsAtGoodDistance(self, destination, target) && !Obstacles::IsWayBlocked(destination, target)
+    return IsAtGoodDistance(self, destination, target) && !Obstacles::IsWayBlocked(target, destination)
         && !context.Obstacles.IsWallBetween(self, destination);
 }
 

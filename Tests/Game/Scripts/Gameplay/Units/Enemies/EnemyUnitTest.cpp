@@ -88,10 +88,12 @@ TEST_F(EnemyUnitTest, ARangedAttackerKeepsToItsRing)
 {
     EnemyUnit& enemy = Spawn(Variant("Lobber", "abilities: []"), Spot + Vec3(-9, 0, -1));
     Play(8);
-    for (int second = 0; second < 15; ++second) {
+    int secondsOnRing = 0;
+    for (int second = 0; second < 30; ++second) {
         Play(1);
-        EXPECT_NEAR(Distance(enemy.Position(), Spot), 4.8f, 1.5f);
+        secondsOnRing += std::abs(Distance(enemy.Position(), Spot) - 4.8f) < 1;
     }
+    EXPECT_GE(secondsOnRing, 24) << "it leaves the ring only to get round the car";
 }
 
 TEST_F(EnemyUnitTest, ACombatWandererHurriesForAWhileAfterAHit)
