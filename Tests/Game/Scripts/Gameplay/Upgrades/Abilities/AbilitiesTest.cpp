@@ -111,7 +111,7 @@ TEST_P(AbilityEffectTest, WorksAtOneStackGrowsToItsMostAndStopsWhenDeactivated)
 
 const AbilityCase AbilityCases[] = {
     {"Chainsaw", 6, EEffect::Damage, 500, 2.3f},
-    {"DroneBuddy", 3, EEffect::Damage, 150, 4.5f},
+    {"DroneBuddy", 3, EEffect::Damage, 200, 2.5f},
     {"Firebelt", 4, EEffect::Damage, 300, 1.3f},
     {"Grenade", 3, EEffect::Damage, 100, 4.5f},
     {"Landmine", 3, EEffect::Damage, 100, 1.5f},

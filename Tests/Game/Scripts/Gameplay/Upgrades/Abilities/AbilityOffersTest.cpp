@@ -1,9 +1,12 @@
 #include "Engine/Ui/Text.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferCard.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferPickup.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferWindow.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityStatusLayout.h"
+#include "Game/Scripts/Integrations/Language/PredefinedLanguageProvider.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
+#include "Game/Scripts/Localization/Localizer.h"
 #include "Game/Scripts/Utils/FullscreenInteraction.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
 #include "Tests/Support/AbilityTest.h"
@@ -188,6 +191,27 @@ TEST_F(AbilityOffersTest, AdChestsComeOneAtATimeAnIntervalOfGameTimeApart)
     EXPECT_THAT(Manager().ActiveOffers(), IsEmpty());
     StepFor(1);
     EXPECT_EQ(Manager().ActiveOffers().size(), 1u);
+}
+
+TEST_F(AbilityOffersTest, EveryCardIsTranslatedAndReadableInBothLanguages)
+{
+    constexpr float smallestReadableSize = 34;
+    Begin();
+    for (const ELanguage language : {ELanguage::English, ELanguage::Russian}) {
+        const PredefinedLanguageProvider provider(language);
+        const Localizer localizer(Service<AssetLibrary>().Load<LocalizationTable>("Texts/LocalizationTable"), provider);
+        for (const AbilityConfig* config : Resolve<AbilityConfigPool>().Abilities) {
+            Window().OfferAbility({config}, {[] { }}, false).Detach();
+            Step();
+            for (const char* path : {"Face/Name", "Face/Description"}) {
+                Text& text = *Window().Cards().front()->Object().Find(path)->GetComponent<Text>();
+                EXPECT_THAT(text.Value(), testing::Not(testing::StartsWith("ability_")));
+                EXPECT_GE(text.Layout().FontSize(), smallestReadableSize) << text.Value();
+            }
+            Window().Close().Detach();
+            ASSERT_TRUE(AwaitClosed());
+        }
+    }
 }
 
 TEST_F(AbilityOffersTest, StatusIconsCountStacksAndTheirTooltipsLingerOnAPhone)
