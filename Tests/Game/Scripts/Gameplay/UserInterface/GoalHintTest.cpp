@@ -1,5 +1,7 @@
 #include "Game/Scripts/Gameplay/UserInterface/GoalHint.h"
 
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Tests/Support/LevelTest.h"
 
@@ -47,7 +49,10 @@ TEST_F(GoalHintTest, APanToAFarTargetPausesTheGameUntilTheCameraIsBack)
 TEST_F(GoalHintTest, APanOnTheScreenNeitherPausesNorTakesTheCameraBackFromACutscene)
 {
     AimAt({2, 0, 0});
-    Hint().ZoomInOnTarget();
+    for (const bool isDown : {true, false}) {
+        Service<Input>().Post(MouseButtonEvent{UiSystem::ScreenRectOf(Hint().Object()).Center(), isDown});
+        Step();
+    }
     EXPECT_TRUE(Hint().ZoomingInOnTarget());
     EXPECT_FALSE(Hint().ShouldPauseTheGame());
 
