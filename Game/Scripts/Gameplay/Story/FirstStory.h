@@ -133,6 +133,7 @@ private:
     Task<> ShowWithCamera(Vec3 position, ShowAction onShowAction, CancellationToken token);
     Task<> ZoomCamera(float from, float to, float seconds, CancellationToken token);
     void StartlePlayer();
+    void TurnPlayerToCamera();
 
     // FirstStoryRoutines.cpp
     Task<> AwaitDelivery(GoalHintDescription primaryData, CarPart itemToDeliver, CancellationToken token);

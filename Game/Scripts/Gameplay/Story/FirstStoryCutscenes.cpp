@@ -5,6 +5,7 @@
 #include "Game/Scripts/Camerawork/CutsceneSkipFader.h"
 #include "Game/Scripts/Camerawork/Letterbox.h"
 #include "Game/Scripts/Gameplay/Inputs/IPlayerInput.h"
+#include "Game/Scripts/Gameplay/Units/Components/Movements/UnitMovement.h"
 #include "Game/Scripts/Gameplay/Units/Components/PlayerModel.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Gameplay/Units/UnitsLifetimeController.h"
@@ -137,6 +138,11 @@ Task<> FirstStory::ZoomCamera(float from, float to, float seconds, CancellationT
         .Token(std::move(token))
         .Play(camera, [&camera](float zoom) { camera.NormalizedZoom = zoom; })
         .AsTask();
+}
+
+void FirstStory::TurnPlayerToCamera()
+{
+    _playerUnit->Movement().RotateTo(-Flatten(_cameraFollow->Forward()));
 }
 
 void FirstStory::StartlePlayer()

@@ -42,6 +42,7 @@ constexpr float WalkDistance = 7;
 constexpr float ArrivalDistance = 1;
 /// The player, who cannot move now, may stand in the boss's way.
 constexpr float LongestWalkSeconds = 6;
+constexpr float GlareYaw = 155;
 /// Takes the boss clear of the lock behind him.
 constexpr float FirstStrideDistance = 2;
 
@@ -50,6 +51,16 @@ constexpr float CheerZoom = 0.34f;
 constexpr float FadeSeconds = 0.5f;
 constexpr float LongestIdleSeconds = 8;
 constexpr float EngineFadeSeconds = 5;
+
+/// He comes in seen from the side; this shows his face.
+void Glare(EnemyUnit& boss)
+{
+    SceneObject& body = boss.Object();
+    Tween(body.Rotation(), Yaw(GlareYaw), BeatSeconds).Ease(EEase::InOutSine).Play(*boss.Model(), [&body](Quat turn) {
+        body.SetRotation(turn);
+    });
+    boss.Model()->SetTrigger("Cast");
+}
 
 }
 
@@ -102,6 +113,8 @@ Task<> FirstStory::PlayBossIntro(EnemyLife boss, CancellationToken token)
         co_await WalkIntoArena(boss, token);
     }
     if (boss) {
+        Glare(*boss);
+        _soundPlayer->PlaySound("boss_roar", ESoundSource::Gameplay);
         boss->Health().SetDisplay(*_bossHealthDisplay, false, false, 0);
         co_await _bossHealthDisplay->Show();
     }
@@ -203,9 +216,10 @@ Task<> FirstStory::PlayEnding(Ref<EnemyModel> bossModel, CancellationToken token
     bodies.push_back(bossModel);
     co_await Delay(1, token);
 
+    TurnPlayerToCamera();
     _playerUnit->PlayerModel()->SetTrigger("Cheer");
     _soundPlayer->PlaySound("hero_joy", ESoundSource::Gameplay);
-    _cameraFollow->NormalizedZoom = CheerZoom;
+    ZoomCamera(0, CheerZoom, BeatSeconds, token).Detach();
     co_await MoveArenaLocks(&MapPartLock::Hide);
     co_await Delay(2, token);
 

@@ -60,6 +60,7 @@ Task<> FirstStory::PlayJunkyardOpening(Vec3 wheelPosition, CancellationToken tok
     co_await AwaitToStartCutscene(token);
     OnBeginCutscene().Detach();
 
+    TurnPlayerToCamera();
     StartlePlayer();
     co_await ZoomCamera(0, StartledZoom, ZoomSeconds, token);
     co_await ShowWithCamera(

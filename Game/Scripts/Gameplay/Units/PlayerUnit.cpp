@@ -44,6 +44,7 @@ void PlayerUnit::Describe(Fields& fields)
     fields.Required("interactor", _interactor);
     fields.Required("attack", _attack);
     fields.Required("breaker", _breaker);
+    fields.Data("ring", _ring);
     fields.Required("playerModelTemplate", _playerModelTemplate);
 }
 
@@ -88,6 +89,13 @@ void PlayerUnit::UpdateUnit(float deltaTime)
     else
         HandleAttacking();
     UpdateWeaponModel();
+}
+
+void PlayerUnit::TogglePlayerInput(bool enable)
+{
+    _allowPlayerInputs = enable;
+    if (_ring)
+        _ring->SetActive(enable);
 }
 
 void PlayerUnit::ToggleGodmode(float duration)

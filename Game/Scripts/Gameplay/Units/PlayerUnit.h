@@ -53,7 +53,8 @@ public:
     UnitSimpleBuffs& SimpleBuffs() { return _simpleBuffs; }
     const UnitSimpleBuffs& SimpleBuffs() const { return _simpleBuffs; }
 
-    void TogglePlayerInput(bool enable) { _allowPlayerInputs = enable; }
+    /// The ring at his feet shows only while he can be steered.
+    void TogglePlayerInput(bool enable);
     /// Targeting, firing and mining.
     void ToggleAutoAttacking(bool enable) { _allowAutoAttacking = enable; }
     void BlockInteractionsUntilPlayerMoves() { _needsToMoveBeforeCanInteract = true; }
@@ -86,6 +87,7 @@ private:
     Ref<UnitInteractor> _interactor;
     Ref<PlayerSpecializedAttack> _attack;
     Ref<PlayerItemBreaker> _breaker;
+    Ref<SceneObject> _ring;
     Template<Components::PlayerModel> _playerModelTemplate;
 
     UnitSimpleBuffs _simpleBuffs;
