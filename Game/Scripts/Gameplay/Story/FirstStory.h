@@ -137,12 +137,14 @@ private:
 
     // FirstStoryRoutines.cpp
     Task<> AwaitDelivery(GoalHintDescription primaryData, CarPart itemToDeliver, CancellationToken token);
+    Task<> GuideToCar(CarPart part, CancellationToken token);
     Task<> PlayWave(const WaveInfo& wave, CancellationToken token);
     Task<> RunWaveTimeline(const WaveInfo& wave, CancellationToken token);
     Task<> FightForCarPart(const WaveInfo& wave, CarPart prize, CancellationToken token);
     Task<> RevealArea(Ref<MapPart> part, FillerZombieDescription fillers, CancellationToken token);
     Task<> AwaitPlayerInside(Ref<MapPart> part, CancellationToken token);
     void SpawnFillerZombies(const FillerZombieDescription& description);
+    Task<> PointAtCarPart(CarPart part, const Sprite* icon, Task<> errand);
     void ShowGoal(const GoalHintDescription& description);
     Task<> HideGoal();
 

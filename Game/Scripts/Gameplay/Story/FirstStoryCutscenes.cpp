@@ -47,6 +47,7 @@ Task<> FirstStory::OnBeginCutscene()
     _fullscreenInteraction->BeginInteraction(ModalLockOwner);
     _playerUnit->TogglePlayerInput(false);
     _playerUnit->ToggleAutoAttacking(false);
+    _playerUnit->PlayerModel()->SetBattleMode(false);
     _letterbox->ShowLetterbox(LetterboxSeconds).Detach();
     FreezeUnits(true);
     _playerUnit->LockForCutscene = false;

@@ -39,7 +39,7 @@ Task<> FirstStory::ReturnWheelAct(CancellationToken token)
         co_await PlayJunkyardOpening(wheel.StartPosition, token);
 
     ShowGoal(references.GetWheelHint);
-    co_await AwaitJunkyardDisturbed(wheel, token);
+    co_await PointAtCarPart(wheel, references.GetWheelHint.Icon, AwaitJunkyardDisturbed(wheel, token));
     co_await ShowJunkyardLockRising(token);
     co_await HideGoal();
 

@@ -65,7 +65,16 @@ Task<> FirstStory::AwaitDelivery(GoalHintDescription primaryData, CarPart itemTo
     itemToDeliver.BlockPickingUp(false);
     _goalHint->SetCheckmark(false);
     ShowGoal(primaryData);
+    co_await PointAtCarPart(itemToDeliver, primaryData.Icon, GuideToCar(itemToDeliver, token));
 
+    if (!token.IsCancelled())
+        _goal->Car().OnItemDelivery(itemToDeliver.Type);
+    HideGoal().Detach();
+    _goalHint->SetCheckmark(false);
+}
+
+Task<> FirstStory::GuideToCar(CarPart part, CancellationToken token)
+{
     SceneObject& car = _goal->CarTransform();
     bool isCarHinted = false;
     const auto hintCar = [&](bool hint) {
@@ -77,19 +86,14 @@ Task<> FirstStory::AwaitDelivery(GoalHintDescription primaryData, CarPart itemTo
             _onScreenHints->RemoveItemTooLookAt(car);
     };
 
-    while (!itemToDeliver.IsDelivered() && !token.IsCancelled()) {
-        const bool isCarried = itemToDeliver.IsCarried();
+    while (!part.IsDelivered() && !token.IsCancelled()) {
+        const bool isCarried = part.IsCarried();
         _goalHint->SetCheckmark(isCarried);
-        _goalHint->SetTarget(isCarried ? car : itemToDeliver.Item->Object());
+        _goalHint->SetTarget(isCarried ? car : part.Item->Object());
         hintCar(isCarried);
         co_await NextFrame();
     }
-
     hintCar(false);
-    if (!token.IsCancelled())
-        _goal->Car().OnItemDelivery(itemToDeliver.Type);
-    HideGoal().Detach();
-    _goalHint->SetCheckmark(false);
 }
 
 Task<> FirstStory::PlayWave(const WaveInfo& wave, CancellationToken token)
@@ -156,6 +160,17 @@ void FirstStory::SpawnFillerZombies(const FillerZombieDescription& description)
 {
     for (const Ref<SceneObject>& point : description.SpawnPoints)
         _enemyFactory->Create(*description.Config, point->Position(), true);
+}
+
+/// For as long as an errand lasts. The edge hint hides by itself while the part is carried.
+Task<> FirstStory::PointAtCarPart(CarPart part, const Sprite* icon, Task<> errand)
+{
+    const Ref<SceneObject> object = part.Item ? &part.Item->Object() : nullptr;
+    if (object)
+        _onScreenHints->AddItemTooLookAt(*object, icon);
+    co_await errand;
+    if (object)
+        _onScreenHints->RemoveItemTooLookAt(*object);
 }
 
 void FirstStory::ShowGoal(const GoalHintDescription& description)

@@ -43,7 +43,7 @@ Task<> FirstStory::PlaySideAreaAct(SideArea area, CancellationToken token)
         co_await PlaySideAreaOpening(area, token);
 
     ShowGoal(area.Hint);
-    co_await AwaitPlayerInside(area.Part, token);
+    co_await PointAtCarPart(area.Prize, area.Hint.Icon, AwaitPlayerInside(area.Part, token));
     co_await area.Lock->Show();
     co_await HideGoal();
 
