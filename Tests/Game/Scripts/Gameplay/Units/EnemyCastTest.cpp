@@ -1,7 +1,7 @@
 #include "Engine/Physics/PhysicsBody.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 #include "Game/Scripts/Gameplay/Units/EnemyGuardSpawner.h"
-#include "Tests/Game/Scripts/Gameplay/Units/Enemies/EnemyArenaTest.h"
+#include "Tests/Support/EnemyArenaTest.h"
 
 namespace Tests {
 
@@ -72,7 +72,7 @@ TEST_F(EnemyCastTest, EveryAttackMissesAPlayerWhoRunsWhenHeSeesIt)
         SCOPED_TRACE(fmt::format("{} {}", attack.enemy, attack.name));
         Begin(attack);
         Play(ReactionTime);
-        // Across the line of attack and a little away from it. Only the walls of the level are left out of the step.
+        // Across the line of attack and a little away from it. He is moved by hand, past whatever scenery is there.
         Player().GetComponent<PhysicsBody>()->SetKinematic(true);
         const Vec3 velocity = Normalized(Vec3(0.6f, 0, -1)) * Player().Movement().MovementSpeed();
         for (const float end = Now() + 1.9f; Now() < end; Pass())

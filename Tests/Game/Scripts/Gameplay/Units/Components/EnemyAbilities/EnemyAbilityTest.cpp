@@ -3,7 +3,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/VoidZone.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 #include "Game/Scripts/Gameplay/Units/Components/UnitTargetSearch.h"
-#include "Tests/Game/Scripts/Gameplay/Units/Enemies/EnemyArenaTest.h"
+#include "Tests/Support/EnemyArenaTest.h"
 
 namespace Tests {
 

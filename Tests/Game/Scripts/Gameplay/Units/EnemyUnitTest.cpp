@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
-#include "Tests/Game/Scripts/Gameplay/Units/Enemies/EnemyArenaTest.h"
+#include "Tests/Support/EnemyArenaTest.h"
 
 namespace Tests {
 
@@ -81,6 +81,27 @@ TEST_F(EnemyUnitTest, AttackersFindTheirWayRoundCover)
         ClearField();
         Spawn(Shipped(name), Spot + Vec3(1.5f, 0, 2.3f));
         EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 25)) << name;
+    }
+}
+
+TEST_F(EnemyUnitTest, FromWhereverItSpawnsInAnAreaItReachesThePlayer)
+{
+    constexpr int Areas = 4;
+    delta = 1.0f / 20;
+    for (int area = 1; area < Areas; ++area)
+        Resolve<Map>().Parts[area]->ActivatePartInstant();
+    Play(1);
+    // The widest walker and the fastest, which takes corners worst.
+    for (const char* name : {"Brute", "Runner"}) {
+        const EnemyUnitConfig& config = Variant(name, "abilities: []");
+        for (int trial = 0; trial < 20 * Areas; ++trial) {
+            PutPlayer(Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
+            const EnemyUnit& enemy = Spawn(config, Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
+            hits.clear();
+            EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 60))
+                << name << " is stuck at " << enemy.Position().x << ", " << enemy.Position().z;
+            Units().DisposeAllEnemies();
+        }
     }
 }
 
