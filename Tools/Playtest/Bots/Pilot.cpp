@@ -6,8 +6,12 @@ namespace Playtest {
 
 namespace {
 
-constexpr float TidyingTime = 25; ///< The most seconds that he spends on leftovers after a fight.
-constexpr float Patience = 2;     ///< Seconds.
+// Seconds.
+constexpr float TidyingTime = 25; ///< The most that he spends on leftovers after a fight.
+constexpr float Patience = 2;
+constexpr float StalemateTime = 60;
+
+// World units.
 constexpr float DawdlingRadius = 3;
 constexpr float PursuerDistance = 6;
 
@@ -39,7 +43,7 @@ void Pilot::Act(float delta)
         _hands.LetGo();
 
     Surroundings seen = _attention.Look();
-    Wish wish = _fights ? ChooseWish(seen, elapsed) : _errands.Next(elapsed).value_or(Wish());
+    Wish wish = _fights ? ChooseWish(seen, elapsed) : ChooseIdleWish(seen, elapsed);
     wish.pull *= Impatience(wish, elapsed);
     if (!_fights) {
         seen.foes.clear();
@@ -75,6 +79,14 @@ Wish Pilot::ChooseWish(const Surroundings& seen, float delta)
             wish = _errands.Next(delta);
     }
     return wish ? *wish : _hunter.Fight(seen).value_or(Wish());
+}
+
+Wish Pilot::ChooseIdleWish(const Surroundings& seen, float delta)
+{
+    const std::size_t enemyCount = _game.Enemies().size();
+    _lullTime = std::exchange(_enemyCount, enemyCount) == enemyCount ? _lullTime + delta : 0;
+    const bool isStalemate = PlayerAbilityUser::IsActiveCombat && _lullTime > StalemateTime;
+    return (isStalemate ? _hunter.Fight(seen) : _errands.Next(delta)).value_or(Wish());
 }
 
 std::optional<Wish> Pilot::TidyUp(const Surroundings& seen, float delta)

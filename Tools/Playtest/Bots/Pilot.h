@@ -20,6 +20,8 @@ public:
 
 private:
     Wish ChooseWish(const Surroundings& seen, float delta);
+    /// He stands through a fight, but does go to look for an enemy that will not come.
+    Wish ChooseIdleWish(const Surroundings& seen, float delta);
     /// What is left to do after a fight: stragglers, chests and coins.
     std::optional<Wish> TidyUp(const Surroundings& seen, float delta);
     /// A factor on the pull of a wish. It grows while caution keeps him in one place.
@@ -38,6 +40,8 @@ private:
     Vec3 _dawdlingPlace;
     float _dawdlingTime = 0;
     float _sinceFight = 0;
+    std::size_t _enemyCount = 0;
+    float _lullTime = 0; ///< Since an enemy last came or went.
 };
 
 }
