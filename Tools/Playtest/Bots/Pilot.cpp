@@ -7,7 +7,7 @@ namespace Playtest {
 namespace {
 
 // Seconds.
-constexpr float TidyingTime = 25; ///< The most that he spends on leftovers after a fight.
+constexpr float MostGleaningTime = 25;
 constexpr float Patience = 2;
 constexpr float StalemateTime = 60;
 
@@ -31,7 +31,6 @@ Pilot::Pilot(const GameView& game, Hands& hands, RandomGenerator& random, bool f
 
 void Pilot::Act(float delta)
 {
-    _sinceFight = PlayerAbilityUser::IsActiveCombat ? 0 : _sinceFight + delta;
     _sinceDecision += delta;
     if (_sinceDecision < _decisionInterval)
         return;
@@ -67,6 +66,7 @@ Wish Pilot::ChooseWish(const Surroundings& seen, float delta)
 {
     std::optional<Wish> wish;
     if (PlayerAbilityUser::IsActiveCombat) {
+        _gleaningTime = 0;
         wish = _errands.FetchWeapon();
         if (!wish)
             wish = _looter.OpenChest(delta);
@@ -96,8 +96,10 @@ std::optional<Wish> Pilot::TidyUp(const Surroundings& seen, float delta)
     std::optional<Wish> wish = isPursued ? _hunter.Fight(seen) : std::nullopt;
     if (!wish)
         wish = _looter.OpenChest(delta);
-    if (!wish && _sinceFight < TidyingTime)
+    if (!wish && _gleaningTime < MostGleaningTime) {
         wish = _looter.CollectCoins(seen, delta);
+        _gleaningTime += wish ? delta : 0;
+    }
     return wish;
 }
 

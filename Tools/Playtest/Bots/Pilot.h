@@ -39,7 +39,7 @@ private:
     float _decisionInterval = 0;
     Vec3 _dawdlingPlace;
     float _dawdlingTime = 0;
-    float _sinceFight = 0;
+    float _gleaningTime = 0; ///< Spent on coins since the last fight.
     std::size_t _enemyCount = 0;
     float _lullTime = 0; ///< Since an enemy last came or went.
 };

@@ -14,6 +14,7 @@ namespace {
 constexpr float WindowSettlingTime = 0.9f;
 constexpr float DialogueSettlingTime = 2;
 constexpr double Interval = 20;
+constexpr double CutsceneInterval = 3;
 
 }
 
@@ -36,8 +37,9 @@ void Photographer::Observe(const GameView* game, double seconds)
         Take(NameOf(window), seconds);
     _hasWindowPicture = isSettled;
 
-    if (seconds - _lastPictureTime >= Interval)
-        Take("play", seconds);
+    const bool isCutscene = game && game->story.IsInCutscene();
+    if (window == EWindow::None && seconds - _lastPictureTime >= (isCutscene ? CutsceneInterval : Interval))
+        Take(isCutscene ? "cutscene" : "play", seconds);
 }
 
 void Photographer::Take(std::string_view occasion, double seconds)

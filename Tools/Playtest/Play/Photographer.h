@@ -11,7 +11,8 @@ class Runtime;
 
 namespace Playtest {
 
-/// Saves a picture at every act start, of every window once it has settled, and at intervals between those.
+/// Saves a picture at every act start, of every window once it has settled, and at intervals between those,
+/// which are shorter in a cutscene.
 class Photographer {
 public:
     Photographer(Runtime& runtime, std::filesystem::path folder);
