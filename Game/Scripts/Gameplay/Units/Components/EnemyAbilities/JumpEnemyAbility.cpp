@@ -22,9 +22,9 @@ void JumpAbilityConfig::Describe(Fields& fields)
     fields.Required("jumpHeight", JumpHeight);
     fields.Data("windupTime", WindupTime);
     fields.Data("recoveryTime", RecoveryTime);
-    fields.Data("windupTrigger", WindupTrigger);
-    fields.Data("jumpTrigger", JumpTrigger);
-    fields.Data("recoveryTrigger", RecoveryTrigger);
+    fields.Key("windupTrigger", WindupTrigger, "animationTrigger");
+    fields.Key("jumpTrigger", JumpTrigger, "animationTrigger");
+    fields.Key("recoveryTrigger", RecoveryTrigger, "animationTrigger");
     fields.Data("shakeOnLand", ShakeOnLand);
     fields.Check(static_cast<bool>(LandingExplosion), "landingExplosion", "a template");
     fields.Check(JumpTime > 0, "jumpTime", "more than 0");

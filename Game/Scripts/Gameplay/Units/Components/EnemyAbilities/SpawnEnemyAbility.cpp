@@ -33,7 +33,7 @@ void SpawnEnemyAbilityConfig::Describe(Fields& fields)
     fields.Data("windupTime", WindupTime);
     fields.Data("recoveryTime", RecoveryTime);
     fields.Data("useSpecialAttackAnimation", UseSpecialAttackAnimation);
-    fields.Data("specialAttackAnimationTrigger", SpecialAttackAnimationTrigger);
+    fields.Key("specialAttackAnimationTrigger", SpecialAttackAnimationTrigger, "animationTrigger");
     fields.Key("windupBeginSound", WindupBeginSound, "sound");
     fields.Key("windupEndSound", WindupEndSound, "sound");
     fields.Data("enableMulticast", EnableMulticast);

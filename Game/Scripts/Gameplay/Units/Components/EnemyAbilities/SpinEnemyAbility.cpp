@@ -21,9 +21,9 @@ void SpinEnemyAbilityConfig::Describe(Fields& fields)
     fields.Data("normalizedHealthThresholdToUse", NormalizedHealthThresholdToUse);
     fields.Data("windupTime", WindupTime);
     fields.Data("warning", Warning);
-    fields.Data("windupTrigger", WindupTrigger);
-    fields.Data("spinTrigger", SpinTrigger);
-    fields.Data("recoveryTrigger", RecoveryTrigger);
+    fields.Key("windupTrigger", WindupTrigger, "animationTrigger");
+    fields.Key("spinTrigger", SpinTrigger, "animationTrigger");
+    fields.Key("recoveryTrigger", RecoveryTrigger, "animationTrigger");
     fields.Data("recoveryTime", RecoveryTime);
     fields.Required("damageRadius", DamageRadius);
     fields.Required("damage", Damage);
