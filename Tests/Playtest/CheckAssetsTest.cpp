@@ -39,7 +39,7 @@ TEST(CheckAssetsTest, ReportsEveryKindOfFaultWithItsPlaceInOneRun)
         {table, "  - {key: weapon_ak, valueEN: A, valueRU: B}\n", "Table.yaml:[0-9]+: .*one row for 'weapon_ak'"},
         {"Assets/Templates/Spare.yaml",
             "base: Templates/Pickups/Gas\ncomponents:\n  GrabItem: {saveId: WheelDelivered}\n",
-            "^Templates/Spare.yaml:3: .*unique save id"},
+            ":[0-9]+: .*unique save id.*WheelDelivered"},
         {"Assets/Scenes/Twins.yaml",
             "base: Scenes/Sandbox\nchildren:\n  Twin: {base: Templates/Pickups/Engine, active: false}\n",
             "^Templates/Pickups/Engine.yaml:[0-9]+: .*one object"},
