@@ -17,12 +17,7 @@ float Fader::Alpha() const
 
 Task<> Fader::Fade(float from, float to, float seconds)
 {
-    // An overtaken fade runs on unseen: stopping it would cancel the flow that awaits it.
-    const auto write = [this, fade = ++_fadeCount](float alpha) {
-        if (fade == _fadeCount)
-            _canvasGroup->SetAlpha(alpha);
-    };
-    return Tween(from, to, seconds).Play(*this, write).AsTask();
+    co_await Tween(from, to, seconds).Play(*this, [this](float alpha) { _canvasGroup->SetAlpha(alpha); });
 }
 
 }

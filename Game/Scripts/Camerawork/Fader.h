@@ -26,7 +26,6 @@ private:
     Task<> Fade(float from, float to, float seconds);
 
     Ref<CanvasGroup> _canvasGroup;
-    int _fadeCount = 0; ///< Only the latest fade writes.
 };
 
 }

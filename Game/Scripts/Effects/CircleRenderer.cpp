@@ -21,12 +21,12 @@ void CircleRenderer::Describe(Fields& fields)
 
 void CircleRenderer::Show()
 {
-    Animate(true);
+    Animate(0, 1, _targetColorTransparent, _targetColor);
 }
 
 void CircleRenderer::Hide()
 {
-    Animate(false);
+    Animate(1, 0, _targetColor, _targetColorTransparent);
 }
 
 void CircleRenderer::SetCircleParams(float radius, int vertices)
@@ -51,10 +51,11 @@ void CircleRenderer::Paint(Color color)
 void CircleRenderer::Awake()
 {
     _targetColor = _initColor = _lineRenderer->StartColor();
+    _targetColorTransparent = _initColor.WithAlpha(0);
     Rebuild();
     if (_hideOnAwake) {
         Object().SetLocalScale({});
-        Paint(_targetColor.WithAlpha(0));
+        Paint(_targetColorTransparent);
     }
 }
 
@@ -66,15 +67,15 @@ void CircleRenderer::LateUpdate()
     Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * Yaw(_rotationSpeed * Time::Delta())));
 }
 
-void CircleRenderer::Animate(bool grow)
+void CircleRenderer::Animate(float fromScale, float toScale, Color fromColor, Color toColor)
 {
-    _growing = grow;
-    _tween.Stop();
-    _tween = Tween(0.0f, 1.0f, _animationTime).Play(*this, [this](float progress) {
-        const float presence = _growing ? progress : 1 - progress;
-        Object().SetLocalScale(Vec3(presence));
-        Paint(_targetColor.WithAlpha(_targetColor.a * presence));
+    _growing = toScale > fromScale;
+    _scaleTweenHandle.Stop();
+    _scaleTweenHandle = Tween(fromScale, toScale, _animationTime).Play(*this, [this](float scale) {
+        Object().SetLocalScale(Vec3(scale));
     });
+    _colorHandle.Stop();
+    _colorHandle = Tween(fromColor, toColor, _animationTime).Play(*this, [this](Color color) { Paint(color); });
 }
 
 void CircleRenderer::Rebuild()

@@ -22,14 +22,13 @@ public:
 
     bool IsShown() const { return Approximately(Object().LocalScale().x, 1); }
     bool IsHidden() const { return Approximately(Object().LocalScale().x, 0); }
-    bool IsAnimatingShow() const { return _growing && _tween.IsActive(); }
-    bool IsAnimatingHide() const { return !_growing && _tween.IsActive(); }
+    bool IsAnimatingShow() const { return _growing && _scaleTweenHandle.IsActive(); }
+    bool IsAnimatingHide() const { return !_growing && _scaleTweenHandle.IsActive(); }
 
     void SetCircleParams(float radius, int vertices);
     /// Stops following.
     void SetPosition(Vec3 position);
     void SetFollowTarget(Ref<SceneObject> target) { _followTarget = target; }
-    Ref<SceneObject> FollowTarget() const { return _followTarget; }
 
 protected:
     void Paint(Color color);
@@ -40,7 +39,7 @@ protected:
 private:
     void Awake() override;
     void LateUpdate() override;
-    void Animate(bool grow);
+    void Animate(float fromScale, float toScale, Color fromColor, Color toColor);
     void Rebuild();
 
     Ref<LineRenderer> _lineRenderer;
@@ -51,7 +50,9 @@ private:
     Vec3 _offsetFromFollowTarget;
     bool _hideOnAwake = false;
     float _animationTime = 0.3f;
-    TweenHandle _tween;
+    TweenHandle _scaleTweenHandle;
+    TweenHandle _colorHandle;
+    Color _targetColorTransparent; ///< When hidden.
     bool _growing = false;
 };
 

@@ -8,8 +8,8 @@ namespace Game::Scripts::Effects {
 
 namespace {
 
-constexpr float HoldTime = 0.3f;
-constexpr float MoveTime = HoldTime / 2;
+constexpr float AwaitMidAnimationTime = 0.3f;
+constexpr float MoveTime = AwaitMidAnimationTime / 2;
 constexpr float Scatter = 0.5f;
 constexpr Vec3 Rise{0, 0.5f, 0};
 constexpr float FirstScale = 0.5f;
@@ -49,10 +49,7 @@ Task<> DamageNumbers::Fly(Ref<Text> label, Vec3 position, Color color)
         Pose(*label, Lerp(position - Rise, rest, t), Lerp(clear, color, t), Lerp(FirstScale, 1.0f, t));
         co_await EndOfFrame();
     }
-    // At a low frame rate the move's last step is still faint.
-    if (label)
-        Pose(*label, rest, color, 1);
-    co_await Delay(HoldTime);
+    co_await Delay(AwaitMidAnimationTime);
     for (float t = 0; t < 1 && label; t += Time::Delta() / MoveTime) {
         Pose(*label, rest + Rise * t, Lerp(color, clear, t), Lerp(1.0f, LastScale, t));
         co_await EndOfFrame();

@@ -8,13 +8,13 @@ namespace Game::Scripts::Gameplay {
 /// The game clock of one run. Only the game loop ticks it.
 class GameTimer final : public IGameTimeProvider {
 public:
-    float TimeSinceStart() const override { return static_cast<float>(_timeSinceStart); }
+    float TimeSinceStart() const override { return _timeSinceStart; }
     float DeltaTime() const override { return _deltaTime; }
 
     void Tick(float deltaTime);
 
 private:
-    double _timeSinceStart = 0; ///< A float sum would drift over a long run.
+    float _timeSinceStart = 0;
     float _deltaTime = 0;
 };
 

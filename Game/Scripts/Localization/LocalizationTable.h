@@ -20,7 +20,6 @@ public:
 
     /// Null when no row has the key.
     const LocalizationTableEntry* TryGetTranslation(std::string_view key) const;
-    const std::vector<LocalizationTableEntry>& Entries() const { return _entries; }
 
     // Editor tools. The first two work on the check string, the last on the entry to add.
     void CheckString();

@@ -15,15 +15,13 @@ public:
 
     void UpdateMusic(EMusic newMusic);
     Task<> StopCurrentMusic();
-    /// The track asked for last.
-    EMusic CurrentMusic() const { return _currentMusic; }
 
 private:
     void Awake() override;
 
     std::string _default;
     std::string _battle;
-    EMusic _currentMusic = EMusic::None;
+    EMusic _currentMusic = EMusic::None; ///< The track asked for last.
     SoundHandle _currentSoundHandle;
     ISoundPlayer* _soundPlayer = nullptr;
     float _fadeTime = 1; ///< Seconds.

@@ -1,6 +1,5 @@
 #include "Game/Scripts/Types/Types.h"
 #include "Game/Scripts/Utils/UserInterface/CenteredLayoutGroup.h"
-#include "Game/Scripts/Utils/UserInterface/DesktopOnly.h"
 #include "Game/Scripts/Utils/UserInterface/NonDrawGraphic.h"
 #include "Game/Scripts/Utils/UserInterface/UIAnimationPreset.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
@@ -16,8 +15,8 @@ namespace Game::Scripts {
 
 void RegisterWidgetTypes(TypeRegistry& types)
 {
-    types.Add<CenteredLayoutGroup, DesktopOnly, NonDrawGraphic, UIAnimationPreset, UIBar, UIBarWithDelay, UIButton,
-        UIElement, UIImage, UIPanel, UIText, UIToggleImage>();
+    types.Add<CenteredLayoutGroup, NonDrawGraphic, UIAnimationPreset, UIBar, UIBarWithDelay, UIButton, UIElement,
+        UIImage, UIPanel, UIText, UIToggleImage>();
 }
 
 }

@@ -55,20 +55,26 @@ TEST_F(CameraworkTest, TheViewFollowsTheScreensShapeAndTheZoom)
     EXPECT_EQ(camera.OrthographicSize(), 1);
 }
 
-TEST_F(CameraworkTest, TheLatestFadeAndLetterboxCallWin)
+TEST_F(CameraworkTest, AFadeRunsTheWholeWayOrTakesEffectAtOnce)
 {
     auto& fader = Resolve<Fader>();
-    auto& letterbox = Resolve<Letterbox>();
-    const Task<> overtaken = fader.Show(0.5f);
-    letterbox.HideLetterbox(0.5f).Detach();
+    EXPECT_TRUE(fader.Show(0).IsDone());
+    EXPECT_EQ(fader.Alpha(), 1);
+
+    const Task<> fade = fader.Show(0.5f);
     StepFor(0.25f);
     EXPECT_NEAR(fader.Alpha(), 0.5f, 0.05f);
+    StepFor(0.3f);
+    EXPECT_TRUE(fade.IsDone());
+}
 
-    fader.Hide(0).Detach();
+TEST_F(CameraworkTest, BarsShownWhileTheyAreStillLeavingStay)
+{
+    auto& letterbox = Resolve<Letterbox>();
+    letterbox.HideLetterbox(0.5f).Detach();
+    StepFor(0.25f);
     letterbox.ShowLetterbox(0).Detach();
     StepFor(1);
-    EXPECT_TRUE(overtaken.IsDone());
-    EXPECT_EQ(fader.Alpha(), 0);
     const SceneObject& lower = *letterbox.Object().Find("Lower");
     EXPECT_TRUE(lower.IsActive());
     EXPECT_NEAR(UiSystem::ScreenRectOf(lower).position.y, 0, 0.01f);

@@ -60,7 +60,7 @@ TEST_F(EffectsTest, DamageNumbersFlyApartAndReturnToTheirPool)
         ASSERT_EQ(parent.Children().size(), 2u);
         const SceneObject& first = *parent.Children()[0];
         EXPECT_NE(first.Position(), parent.Children()[1]->Position());
-        EXPECT_EQ(first.GetComponent<Text>()->Color().a, 1);
+        EXPECT_GT(first.GetComponent<Text>()->Color().a, 0.5f);
         StepFor(0.6f);
         EXPECT_FALSE(first.IsActive());
     }

@@ -15,7 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
     Vec2 Movement() const override;
-    bool IsDropping() const override { return _droppingIsAllowed && _dropButton->IsPressed(); }
+    bool IsDropping() const override { return _dropButton->IsPressed(); }
     void AllowDroppingItems(bool allow) override;
     void CancelInput() override { _joystick->CancelInput(); }
 

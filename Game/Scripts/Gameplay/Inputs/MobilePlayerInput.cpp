@@ -10,16 +10,7 @@ void MobilePlayerInput::Describe(Fields& fields)
 
 void MobilePlayerInput::AllowDroppingItems(bool allow)
 {
-    // This is called every frame, and an animation that restarted so often would never get anywhere.
-    if (std::exchange(_droppingIsAllowed, allow) == allow)
-        return;
-    _interactButton->CancelAnimations();
     _interactButton->Show(allow, false).Detach();
-}
-
-void MobilePlayerInput::Awake()
-{
-    _interactButton->Object().SetActive(false);
 }
 
 }

@@ -15,16 +15,13 @@ public:
     void Describe(Fields& fields) override;
 
     Vec2 Movement() const override { return _joystick->InputValue(); }
-    bool IsDropping() const override { return _droppingIsAllowed && _interactButton->WasPressedThisFrame(); }
+    bool IsDropping() const override { return _interactButton->WasPressedThisFrame(); }
     void AllowDroppingItems(bool allow) override;
     void CancelInput() override { _joystick->CancelInput(); }
 
 private:
-    void Awake() override;
-
     Ref<Joystick> _joystick;
     Ref<UIButton> _interactButton;
-    bool _droppingIsAllowed = false;
 };
 
 }

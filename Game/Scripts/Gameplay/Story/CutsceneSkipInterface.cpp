@@ -27,11 +27,9 @@ Task<> CutsceneSkipInterface::Show(float delay)
     SkipRequested = false;
     co_await Delay(delay, token);
 
-    // Both would otherwise be seen as the last cutscene left them while the widget appears.
-    _progressBar->Hide(true).Detach();
-    _text->Hide(true).Detach();
     co_await UIElement::Show();
     _text->Show().Detach();
+    _progressBar->Hide(true).Detach();
 
     float progress = 0;
     while (Object().IsActive()) {
