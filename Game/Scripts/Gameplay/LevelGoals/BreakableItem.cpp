@@ -28,7 +28,7 @@ void BreakableItem::Describe(Fields& fields)
 
 void BreakableItem::Start()
 {
-    if (_healthDisplay && _hitsLeft == _totalHits)
+    if (_healthDisplay)
         _healthDisplay->Hide().Detach();
 }
 

@@ -5,7 +5,7 @@
 #include "Engine/Math/Random.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsBody.h"
-#include "Game/Scripts/Gameplay/IGameTimeProvider.h"
+#include "Game/Scripts/Gameplay/GameTimeDelay.h"
 #include "Game/Scripts/Gameplay/PlayerInitialStateConfig.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
@@ -21,8 +21,6 @@ namespace {
 constexpr float SpeedVariation = 0.05f;
 constexpr float MinimalContactDamage = 1;
 constexpr float NotificationTime = 4;
-/// Paths are planned for a small unit; a wider body than this would jam in the gaps that they lead through.
-constexpr float WidestBodyRadius = 0.85f;
 
 void SetUpModel(EnemyUnit& enemy, const EnemyUnitConfig& config)
 {
@@ -38,7 +36,7 @@ void SetUpBody(EnemyUnit& enemy, const EnemyUnitConfig& config)
         movement->SetTurnSpeed(360 / config.TurnTime);
     enemy.SetUnitRadius(config.UnitRadius);
     if (auto* collider = enemy.GetComponent<CapsuleCollider>())
-        collider->SetRadius(std::min(config.UnitRadius, WidestBodyRadius));
+        collider->SetRadius(config.BodyRadius.value_or(config.UnitRadius));
     if (auto* body = enemy.GetComponent<PhysicsBody>())
         body->SetMass(config.UnitMass);
 }
@@ -105,12 +103,10 @@ Task<> EnemyFactory::CreateEnemySpawnNotification(Vec3 position, bool ignoreMain
 {
     const Ref<SceneObject> marker = _notifications.Get();
     marker->SetPosition(position);
-    if (ignoreMainLoop) {
+    if (ignoreMainLoop)
         co_await Delay(NotificationTime);
-    } else {
-        const float end = _gameTimeProvider.TimeSinceStart() + NotificationTime;
-        co_await WaitUntil([this, end] { return _gameTimeProvider.TimeSinceStart() > end; });
-    }
+    else
+        co_await GameTimeDelay(_gameTimeProvider, NotificationTime);
     if (marker)
         _notifications.Release(*marker);
 }

@@ -22,8 +22,6 @@ class EnemyGuardSpawner final : public Component, public IWireShapes {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<EnemyLife>& SpawnedEnemies() const { return _spawnedEnemies; }
-
 private:
     void Start() override;
     void OnDisable() override;

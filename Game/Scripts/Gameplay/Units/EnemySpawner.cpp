@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Game/Scripts/Gameplay/IGameTimeProvider.h"
+#include "Game/Scripts/Gameplay/GameTimeDelay.h"
 #include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Units/EnemyFactory.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
@@ -41,11 +41,11 @@ Task<> EnemySpawner::SpawnWave(const WaveInfo& wave, int zoneId, CancellationTok
 
 Task<> EnemySpawner::SpawnWavePart(WavePartInfo wavePart, CancellationToken token)
 {
-    co_await WaitGameTime(wavePart.DelayBefore, token);
+    co_await GameTimeDelay(_gameTimeProvider, wavePart.DelayBefore, token);
     for (int i = 0; i < wavePart.Amount; ++i) {
         const EnemyLife enemy = co_await SpawnUnitInZone(*wavePart.Enemy, _zoneToSpawnWaveIn, true, token);
         _aliveEnemies.push_back(enemy);
-        co_await WaitGameTime(wavePart.DelayBetween, token);
+        co_await GameTimeDelay(_gameTimeProvider, wavePart.DelayBetween, token);
     }
 }
 
@@ -70,20 +70,14 @@ Task<EnemyLife> EnemySpawner::SpawnUnit(
 
 Task<> EnemySpawner::AutomaticSpawn(int zone, int maxEnemies, const EnemyUnitConfig& config, CancellationToken token)
 {
-    co_await WaitGameTime(TrickleStart, token);
+    co_await GameTimeDelay(_gameTimeProvider, TrickleStart, token);
     for (int spawned = 0; !token.IsCancelled();) {
         if (spawned < maxEnemies) {
             co_await SpawnUnitInZone(config, zone, false, token);
             ++spawned;
         }
-        co_await WaitGameTime(TrickleInterval, token);
+        co_await GameTimeDelay(_gameTimeProvider, TrickleInterval, token);
     }
-}
-
-Task<> EnemySpawner::WaitGameTime(float seconds, CancellationToken token)
-{
-    const float end = _gameTimeProvider.TimeSinceStart() + seconds;
-    co_await WaitUntil([this, end] { return _gameTimeProvider.TimeSinceStart() > end; }, token);
 }
 
 Vec3 EnemySpawner::GetRandomPointInZone(int zone) const

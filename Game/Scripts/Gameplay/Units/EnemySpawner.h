@@ -12,13 +12,14 @@ class EnemyFactory;
 class UnitsLifetimeController;
 
 /// Brings enemies into the map behind a marker, singly or in waves, and keeps track of the current wave.
-/// A zone is an index into Map::Parts; one outside it throws.
+/// A zone is an index into Map::Parts; one outside it throws. Configs outlive every flow, so flows take them by
+/// reference.
 class EnemySpawner final : public Owner {
 public:
     EnemySpawner(PlayerUnit& playerUnit, Map& map, EnemyFactory& enemyFactory, IGameTimeProvider& gameTimeProvider,
         UnitsLifetimeController& unitsLifetimeController);
 
-    /// Completes when every part has finished spawning. Configs outlive every flow, so they may be references.
+    /// Completes when every part has finished spawning.
     Task<> SpawnWave(const WaveInfo& wave, int zoneId, CancellationToken token);
     Task<> SpawnWavePart(WavePartInfo wavePart, CancellationToken token);
     Task<EnemyLife> SpawnUnitInZone(const EnemyUnitConfig& config, int zone, bool giveTarget, CancellationToken token);
@@ -35,8 +36,6 @@ public:
     void ClearAliveWaveEnemies();
 
 private:
-    Task<> WaitGameTime(float seconds, CancellationToken token);
-
     Ref<PlayerUnit> _playerUnit;
     Ref<Map> _map;
     EnemyFactory& _enemyFactory;

@@ -17,6 +17,7 @@ void EnemyUnitConfig::Describe(Fields& fields)
     fields.Data("triggerRadius", TriggerRadius);
     fields.Data("desiredDistanceToPlayer", DesiredDistanceToPlayer);
     fields.Required("unitRadius", UnitRadius);
+    fields.Data("bodyRadius", BodyRadius);
     fields.Data("useAbilitiesWhilePassive", UseAbilitiesWhilePassive);
     fields.Data("abilities", Abilities);
     fields.Data("deathAbilities", DeathAbilities);
@@ -32,6 +33,7 @@ void EnemyUnitConfig::Describe(Fields& fields)
     fields.Check(Health > 0, "health", "more than 0");
     fields.Check(TurnTime > 0, "turnTime", "more than 0");
     fields.Check(UnitRadius > 0, "unitRadius", "more than 0");
+    fields.Check(!BodyRadius || *BodyRadius > 0, "bodyRadius", "more than 0");
     fields.Check(UnitMass > 0, "unitMass", "more than 0");
     fields.Check(std::ranges::count(Abilities, nullptr) == 0, "abilities", "no empty entry");
     fields.Check(std::ranges::count(DeathAbilities, nullptr) == 0, "deathAbilities", "no empty entry");

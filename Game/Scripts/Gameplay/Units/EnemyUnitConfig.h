@@ -4,6 +4,7 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Scripts/Gameplay/Units/Components/UnitDrop.h"
 
+#include <optional>
 #include <vector>
 
 namespace Game::Scripts::Gameplay::Units::Components {
@@ -31,6 +32,7 @@ public:
     float TriggerRadius = 6;           ///< How far an enemy without a target notices one.
     float DesiredDistanceToPlayer = 0; ///< For designers; the ranged behaviour has its own.
     float UnitRadius = 0;
+    std::optional<float> BodyRadius; ///< Of the collider, where that is not UnitRadius.
     bool UseAbilitiesWhilePassive = false;
     std::vector<const EnemyAbilityConfig*> Abilities; ///< In order of priority.
     std::vector<const EnemyAbilityConfig*> DeathAbilities;

@@ -1,7 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/AttackerEnemyBehavior.h"
 
 #include "Engine/Math/Random.h"
-#include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/Units/Unit.h"
 
 namespace Game::Scripts::Gameplay::Units::EnemyBehaviors {
@@ -10,7 +9,6 @@ namespace {
 constexpr float NarrowestTurn = 2.5f;
 constexpr float WidestTurn = 120;
 constexpr float WidestTurnDistance = 10;
-constexpr float Patience = 0.25f; ///< Seconds of failed draws before the enemy takes the path.
 }
 
 void AttackerEnemyBehavior::UpdateBehaviorActive(const EnemyBehaviorContext& context)
@@ -22,13 +20,9 @@ void AttackerEnemyBehavior::UpdateBehaviorActive(const EnemyBehaviorContext& con
     std::optional<Vec3> destination = context.Movement->Destination();
     if (destination && CheckIfPointIsCorrectDestination(context, *destination, target)) {
         OnKeptDestination(context);
-    } else if (const Vec3 point = CalculatePositionAroundPlayer(context.Position(), target);
-        CheckIfPointIsCorrectDestination(context, point, target)) {
-        destination = point;
-        _timeWithoutDestination = 0;
     } else {
-        _timeWithoutDestination += context.GameTimeProvider->DeltaTime();
-        destination = _timeWithoutDestination > Patience ? std::optional(target) : std::nullopt;
+        const Vec3 point = CalculatePositionAroundPlayer(context.Position(), target);
+        destination = CheckIfPointIsCorrectDestination(context, point, target) ? std::optional(point) : std::nullopt;
     }
     context.GoTo(destination);
 }
@@ -36,9 +30,8 @@ void AttackerEnemyBehavior::UpdateBehaviorActive(const EnemyBehaviorContext& con
 bool AttackerEnemyBehavior::CheckIfPointIsCorrectDestination(
     const EnemyBehaviorContext& context, Vec3 destination, Vec3 target) const
 {
-    // The way is tested from the target's end, since a drawn point may lie in the face of a wall.
     const Vec3 self = context.Position();
-    return IsAtGoodDistance(self, destination, target) && !Obstacles::IsWayBlocked(target, destination)
+    return IsAtGoodDistance(self, destination, target) && !Obstacles::IsWayBlocked(destination, target)
         && !context.Obstacles.IsWallBetween(self, destination);
 }
 

@@ -5,8 +5,7 @@
 namespace Game::Scripts::Gameplay::Units::EnemyBehaviors {
 
 /// What the melee and the ranged attacker share: keep a destination near the target while it is good, else draw
-/// another, and stand while the draws fail. Behind wide cover they all would, so after a moment the enemy takes the
-/// path round it.
+/// another, and stand while the draws fail.
 class AttackerEnemyBehavior : public EnemyBehavior {
 public:
     void UpdateBehaviorActive(const EnemyBehaviorContext& context) final;
@@ -23,8 +22,6 @@ private:
     virtual void OnKeptDestination(const EnemyBehaviorContext&) { }
 
     bool CheckIfPointIsCorrectDestination(const EnemyBehaviorContext& context, Vec3 destination, Vec3 target) const;
-
-    float _timeWithoutDestination = 0;
 };
 
 }

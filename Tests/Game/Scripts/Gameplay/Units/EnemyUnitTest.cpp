@@ -73,24 +73,24 @@ TEST_F(EnemyUnitTest, ItWandersAtHomeUntilItNoticesThePlayerAndLosesHimBehindAWa
     EXPECT_TRUE(PlayUntil([&] { return enemy.HasTarget(); }, 1));
 }
 
-TEST_F(EnemyUnitTest, AttackersFindTheirWayRoundCover)
+TEST_F(EnemyUnitTest, AMeleeAttackerWaitsBehindAWallUntilThePlayerShowsHimself)
 {
-    // A long wall, with the player close behind it: no hop and no point of the ring has a clear way.
     Create("layer: Bounds\nposition: [2, 1, -4.5]\ncomponents: {BoxCollider: {size: [12, 3, 0.6]}}");
-    for (const char* name : {"Runner", "Brute"}) {
-        ClearField();
-        Spawn(Shipped(name), Spot + Vec3(1.5f, 0, 2.3f));
-        EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 25)) << name;
-    }
+    const EnemyUnit& enemy = Spawn(Shipped("Runner"), Spot + Vec3(1.5f, 0, 2.3f));
+    Play(4);
+    EXPECT_FALSE(enemy.Movement().Destination());
+    PutPlayer(enemy.Position() + Vec3(3, 0, 0));
+    EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 5));
 }
 
-TEST_F(EnemyUnitTest, FromWhereverItSpawnsInAnAreaItReachesThePlayer)
+TEST_F(EnemyUnitTest, NoAreaJamsAnEnemyAndFewPlacesHideThePlayer)
 {
     constexpr int Areas = 4;
     delta = 1.0f / 20;
     for (int area = 1; area < Areas; ++area)
         Resolve<Map>().Parts[area]->ActivatePartInstant();
     Play(1);
+    int waiting = 0;
     // The widest walker and the fastest, which takes corners worst.
     for (const char* name : {"Brute", "Runner"}) {
         const EnemyUnitConfig& config = Variant(name, "abilities: []");
@@ -98,11 +98,15 @@ TEST_F(EnemyUnitTest, FromWhereverItSpawnsInAnAreaItReachesThePlayer)
             PutPlayer(Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
             const EnemyUnit& enemy = Spawn(config, Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
             hits.clear();
-            EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 60))
-                << name << " is stuck at " << enemy.Position().x << ", " << enemy.Position().z;
+            if (!PlayUntil([&] { return !hits.empty(); }, 60)) {
+                ++waiting;
+                EXPECT_FALSE(enemy.Movement().Destination())
+                    << name << " is jammed at " << enemy.Position().x << ", " << enemy.Position().z;
+            }
             Units().DisposeAllEnemies();
         }
     }
+    EXPECT_LE(waiting, 8) << "stood behind cover";
 }
 
 TEST_F(EnemyUnitTest, ARangedAttackerKeepsToItsRing)

@@ -13,12 +13,12 @@ namespace Game::Scripts::Gameplay::Units::Components::EnemyAbilities {
 
 namespace {
 
-ParticleSystem& VacuumOf(const EnemyUnit& enemy)
+SceneObject& NozzleOf(const EnemyUnit& enemy)
 {
     const auto* goblin = enemy.Model()->GetComponent<GoblinModel>();
     if (!goblin)
         throw std::logic_error(enemy.Object().Name() + " collects money, so its model must be a GoblinModel");
-    return *goblin->VacuumParticles;
+    return goblin->VacuumParticles->Object();
 }
 
 }
@@ -30,7 +30,6 @@ void CollectMoneyEnemyAbilityConfig::Describe(Fields& fields)
     fields.Required("moneyMask", MoneyMask);
     fields.Data("checkTriggers", CheckTriggers);
     fields.Data("dropMultiplier", DropMultiplier);
-    fields.Key("vacuumSound", VacuumSound, "sound");
 }
 
 std::unique_ptr<EnemyAbility> CollectMoneyEnemyAbilityConfig::GenerateNewAbility() const
@@ -46,15 +45,13 @@ bool CollectMoneyEnemyAbility::CanBeUsedNowIfIsOfCooldown(const EnemyAbilityUsag
 
 void CollectMoneyEnemyAbility::BeginPerform(const EnemyAbilityUsageContext& context)
 {
-    VacuumOf(*context.Self).Play();
     _isBeingPerformed = true;
     context.Self->Movement().SetDestination(std::nullopt);
-    context.PlaySound(_config.VacuumSound);
 }
 
 void CollectMoneyEnemyAbility::Perform(const EnemyAbilityUsageContext& context)
 {
-    ParticleSystem& vacuum = VacuumOf(*context.Self);
+    SceneObject& nozzle = NozzleOf(*context.Self);
     UnitDrop& drop = context.Self->Drop();
     const std::size_t count = Service<PhysicsWorld>().OverlapSphere(
         context.Self->Position(), _config.Radius, _config.MoneyMask, _overlapCache, _config.CheckTriggers);
@@ -64,17 +61,15 @@ void CollectMoneyEnemyAbility::Perform(const EnemyAbilityUsageContext& context)
         if (!coin)
             continue;
         bool canBeConsumed = false;
-        coin->MagnetToEntity(vacuum.Object(), context.DeltaTime, canBeConsumed, 1);
+        coin->MagnetToEntity(nozzle, context.DeltaTime, canBeConsumed, 1);
         if (canBeConsumed) {
             coin->PickUp([&drop](ECurrency currency, int amount) { drop.Add({currency, amount}); });
             drop.SetDropMultiplier(_config.DropMultiplier);
         }
     }
 
-    if (count == 0) {
+    if (count == 0)
         _isBeingPerformed = false;
-        vacuum.Stop();
-    }
 }
 
 }

@@ -4,7 +4,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbility.h"
 
 #include <array>
-#include <string>
 
 namespace Game::Scripts::Gameplay::Units::Components::EnemyAbilities {
 
@@ -17,7 +16,6 @@ public:
     LayerMask MoneyMask;
     ETriggerMode CheckTriggers = ETriggerMode::Default;
     float DropMultiplier = 1.2f; ///< On the enemy's whole drop, once it has swallowed a coin.
-    std::string VacuumSound;
 };
 
 /// Stands and swallows the coins nearby, which the enemy drops again, and more, when it dies. The enemy's model

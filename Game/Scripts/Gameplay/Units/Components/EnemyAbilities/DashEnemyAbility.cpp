@@ -10,6 +10,7 @@ namespace Game::Scripts::Gameplay::Units::Components::EnemyAbilities {
 namespace {
 constexpr float FullWarningLead = 0.2f; ///< Seconds for which the strip is full before the charge.
 constexpr float TurnSpeed = 360;
+constexpr float LookAhead = 1;
 constexpr float HitRadius = 0.7f;
 constexpr float SlowestHarmfulSpeed = 1;
 constexpr float Rebound = -0.5f;
@@ -134,9 +135,8 @@ void DashEnemyAbility::Rest(const EnemyAbilityUsageContext& context)
 
 bool DashEnemyAbility::TryMove(const EnemyAbilityUsageContext& context, Vec3 step)
 {
-    // One unit ahead, or the whole step where a long frame would carry the enemy past a thin wall.
     const Vec3 position = context.Self->Position();
-    if (!_obstacles.IsClear(position, position + Normalized(step) * std::max(1.0f, Length(step))))
+    if (!_obstacles.IsClear(position, position + Normalized(step) * LookAhead))
         return false;
     context.Self->Object().SetPosition(position + step);
     return true;

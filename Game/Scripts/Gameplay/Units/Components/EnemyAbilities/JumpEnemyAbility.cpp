@@ -9,7 +9,6 @@ namespace Game::Scripts::Gameplay::Units::Components::EnemyAbilities {
 
 namespace {
 constexpr float TurnSpeed = 180;
-constexpr float MaxShortfall = 0.4f; ///< Less than a unit's radius, so still on the ground where the target stood.
 }
 
 void JumpAbilityConfig::Describe(Fields& fields)
@@ -92,14 +91,10 @@ void JumpEnemyAbility::Fly(SceneObject& self, float progress) const
 
 void JumpEnemyAbility::Land(const EnemyAbilityUsageContext& context)
 {
-    // The last point of the arc falls short by up to a frame's flight. After a long frame that may be in a wall.
-    const Vec3 lastPoint = Flatten(context.Self->Position());
-    const Vec3 spot = Distance(lastPoint, _endPosition) < MaxShortfall ? lastPoint : _endPosition;
-    context.Self->Object().SetPosition(spot);
     _spawnedLandingExplosion = true;
     DestroyIfAny(_landingWarning);
     context.Camera->Shake(_config.ShakeOnLand);
-    _config.LandingExplosion.Instantiate(spot);
+    _config.LandingExplosion.Instantiate(context.Self->Position());
 }
 
 void JumpEnemyAbility::Recover(const EnemyAbilityUsageContext& context)

@@ -62,6 +62,7 @@ void SpawnEnemyAbility::BeginPerform(const EnemyAbilityUsageContext& context)
         _warningItemInstance = _config.WarningItem.Instantiate(self.Position(), self.Rotation());
     if (_config.UseSpecialAttackAnimation)
         self.Model()->SetTrigger(_config.SpecialAttackAnimationTrigger);
+    _castDirection = context.DirectionToTarget();
     context.PlaySound(_config.WindupBeginSound);
 
     _isBeingPerformed = _config.WindupTime != 0 || _config.RecoveryTime != 0 || _config.EnableMulticast;
@@ -104,6 +105,7 @@ void SpawnEnemyAbility::CastNext(const EnemyAbilityUsageContext& context)
         context.PlaySound(_config.WindupBeginSound);
         context.Self->Model()->SetTrigger(_config.SpecialAttackAnimationTrigger);
     }
+    _castDirection = context.DirectionToTarget();
     Spawn(context);
 }
 
@@ -111,7 +113,7 @@ void SpawnEnemyAbility::Spawn(const EnemyAbilityUsageContext& context) const
 {
     EnemyUnit& self = *context.Self;
     const Vec3 aim = context.Target ? context.Target->Position() : self.Position();
-    const Quat castRotation = _config.AlignRotation ? LookRotation(aim - self.Position()) : Quat();
+    const Quat castRotation = _config.AlignRotation ? LookRotation(_castDirection) : Quat();
     const auto spawn = [&](Template<> item, Vec3 position, Quat rotation) {
         if (!item)
             return;

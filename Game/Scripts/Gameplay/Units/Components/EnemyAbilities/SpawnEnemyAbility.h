@@ -62,6 +62,7 @@ private:
     const SpawnEnemyAbilityConfig& _config;
     Ref<SceneObject> _warningItemInstance;
     float _timeSinceStart = 0;
+    Vec3 _castDirection; ///< Zero for a death cast, which then faces +z.
     int _spawnedTimes = 0;
     int _timesToSpawn = 0;
 };

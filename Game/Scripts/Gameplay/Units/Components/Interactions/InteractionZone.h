@@ -46,8 +46,6 @@ protected:
     bool IsFull() const { return _progress >= _interactionTime; }
     void ShowDisplay(bool show);
 
-    ISoundPlayer* _soundPlayer = nullptr;
-
 private:
     void DrawWireShapes(WireShapes& shapes) const override;
     void PlayPassedNotes(float from, float to);
@@ -55,6 +53,7 @@ private:
     bool _allowProgress = true;
     float _progress = 0;
     IPhysicsQuery* _physicsQuery = nullptr;
+    ISoundPlayer* _soundPlayer = nullptr;
     Ref<PlayerInteractProgressDisplay> _display;
     bool _checkForEnemiesNearby = false;
     float _enemyCheckRadius = 0;

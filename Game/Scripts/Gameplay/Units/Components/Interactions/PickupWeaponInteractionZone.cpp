@@ -4,7 +4,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
-#include "Game/Scripts/Sounds/ISoundPlayer.h"
 
 #include <algorithm>
 
@@ -41,7 +40,6 @@ void PickupWeaponInteractionZone::AddProgress(PlayerUnit& interactor, float amou
     interactor.BlockInteractionsUntilPlayerMoves();
     ShowDisplay(false);
     interactor.Attack().EquipWeapon(*_weapon);
-    _soundPlayer->PlaySound("weapon_pickup", ESoundSource::Gameplay);
     MarkTaken();
 }
 
