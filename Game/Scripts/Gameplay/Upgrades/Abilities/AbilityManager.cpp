@@ -2,7 +2,7 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Game/Scripts/Gameplay/IGameTimeProvider.h"
+#include "Game/Scripts/Gameplay/GameTimeDelay.h"
 #include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Maps/MapPart.h"
 #include "Game/Scripts/Gameplay/PlayerInitialStateConfig.h"
@@ -157,8 +157,7 @@ bool AbilityManager::CheckIfCanOfferConfig(const AbilityConfig* config, const Of
 Task<> AbilityManager::BeginSpawningAdOffers(float interval)
 {
     while (true) {
-        const float due = _gameTimeProvider.TimeSinceStart() + interval;
-        co_await WaitUntil([this, due] { return _gameTimeProvider.TimeSinceStart() > due; });
+        co_await GameTimeDelay(_gameTimeProvider, interval);
         co_await WaitUntil([this] { return ProbeSpawnSurface(); });
         CreateAbilityOffer(true);
         co_await WaitUntil([this] { return !_adAbilityOffer; });

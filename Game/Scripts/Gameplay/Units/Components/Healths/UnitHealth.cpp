@@ -4,7 +4,7 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/NumberFormat.h"
 #include "Engine/Math/Random.h"
-#include "Game/Scripts/Gameplay/IGameTimeProvider.h"
+#include "Game/Scripts/Gameplay/GameTimeDelay.h"
 #include "Game/Scripts/Gameplay/Units/Components/Healths/PlayerHealthDisplay.h"
 #include "Game/Scripts/Gameplay/Units/UnitSimpleBuffs.h"
 
@@ -108,8 +108,7 @@ void UnitHealth::UseSecondWind()
 
 Task<> UnitHealth::EndInvincibilityLater()
 {
-    const float end = _gameTimeProvider->TimeSinceStart() + SecondWindInvincibility;
-    co_await WaitUntil([this, end] { return _gameTimeProvider->TimeSinceStart() > end; });
+    co_await GameTimeDelay(*_gameTimeProvider, SecondWindInvincibility);
     _isInvincible = false;
 }
 
