@@ -1,6 +1,7 @@
 #include "Game/Scripts/Types/Types.h"
 #include "Game/Scripts/Utils/UserInterface/CenteredLayoutGroup.h"
 #include "Game/Scripts/Utils/UserInterface/NonDrawGraphic.h"
+#include "Game/Scripts/Utils/UserInterface/ShrinkToScreenWidth.h"
 #include "Game/Scripts/Utils/UserInterface/UIAnimationPreset.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
 #include "Game/Scripts/Utils/UserInterface/UIBarWithDelay.h"
@@ -15,8 +16,8 @@ namespace Game::Scripts {
 
 void RegisterWidgetTypes(TypeRegistry& types)
 {
-    types.Add<CenteredLayoutGroup, NonDrawGraphic, UIAnimationPreset, UIBar, UIBarWithDelay, UIButton, UIElement,
-        UIImage, UIPanel, UIText, UIToggleImage>();
+    types.Add<CenteredLayoutGroup, NonDrawGraphic, ShrinkToScreenWidth, UIAnimationPreset, UIBar, UIBarWithDelay,
+        UIButton, UIElement, UIImage, UIPanel, UIText, UIToggleImage>();
 }
 
 }

@@ -10,6 +10,17 @@ EnemyLife::EnemyLife(EnemyUnit& enemy)
 {
 }
 
+EnemyLife EnemyLife::Of(Unit& unit)
+{
+    auto* enemy = dynamic_cast<EnemyUnit*>(&unit);
+    return enemy ? EnemyLife(*enemy) : EnemyLife();
+}
+
+bool EnemyLife::IsSuperseded() const
+{
+    return _enemy && _enemy->_lifeNumber != _number;
+}
+
 EnemyUnit* EnemyLife::Get() const
 {
     EnemyUnit* enemy = _enemy.Get();

@@ -200,6 +200,7 @@ void PlayerUnit::HandleAttacking()
     if (found && distance < range) {
         _attack->TryAttack(*target);
         _lastAttackedUnit = target;
+        _lastAttackedLife = EnemyLife::Of(*target);
         _lastAttackedTagetPosition = target->Position();
         _lastAttackTime = Time::Now();
     }
@@ -209,6 +210,11 @@ void PlayerUnit::HandleAttacking()
 void PlayerUnit::UpdateRings(bool isEnemyNear, bool isAttacking)
 {
     PlayerAttackTargetDisplay& ring = *_attackTargetDisplay;
+    // The ring stays where its enemy fell, and does not leap to the one that the pool has made of it.
+    if (_lastAttackedUnit && _lastAttackedLife.IsSuperseded()) {
+        _lastAttackedUnit = nullptr;
+        ring.SetPosition(_lastAttackedTagetPosition);
+    }
     if (isAttacking && _lastAttackedUnit) {
         if (!ring.IsShown() && !ring.IsAnimatingShow())
             ring.Show();

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/PlayerSpecializedAttack.h"
 #include "Game/Scripts/Gameplay/Units/Components/PlayerModel.h"
+#include "Game/Scripts/Gameplay/Units/EnemyLife.h"
 #include "Game/Scripts/Gameplay/Units/Unit.h"
 #include "Game/Scripts/Gameplay/Units/UnitSimpleBuffs.h"
 
@@ -93,6 +94,7 @@ private:
     UnitSimpleBuffs _simpleBuffs;
     Vec3 _lastAttackedTagetPosition;
     Ref<Unit> _lastAttackedUnit;
+    EnemyLife _lastAttackedLife;
     float _lastAttackTime = -999; ///< Scaled time at which a target was last in range.
     bool _allowPlayerInputs = true;
     bool _allowAutoAttacking = true;

@@ -16,7 +16,7 @@
 #include "Game/Scripts/Gameplay/Units/PlayerFactory.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Gameplay/Units/UnitsLifetimeController.h"
-#include "Game/Scripts/Gameplay/UserInterface/GameplayRootCanvas.h"
+#include "Game/Scripts/Gameplay/UserInterface/TemplateBindings.h"
 #include "Game/Scripts/Gameplay/UserInterface/WaveIncomingNotification.h"
 
 namespace Game::Scripts::Gameplay::Units {
@@ -66,23 +66,15 @@ void UnitInstaller::BindUnits(ContainerBuilder& builder) const
 
 void UnitInstaller::BindDisplays(ContainerBuilder& builder) const
 {
-    builder.SingletonFrom([this](Container& container) -> WeaponStatusDisplay& {
-        return _weaponStatusDisplay.Instantiate(&container.Resolve<GameplayRootCanvas>().Object());
-    });
+    builder.SingletonFrom(OnRootCanvas(_weaponStatusDisplay));
     builder.SingletonFrom<CameraFollowWithOffset, ICameraProvider>([this](Container&) -> CameraFollowWithOffset& {
         CameraFollowWithOffset& camera = _cameraTemplate.Instantiate();
         camera.Initialize();
         return camera;
     });
-    builder.SingletonFrom(
-        [this](Container&) -> PlayerAttackRangeDisplay& { return _attackRangeDisplayTemplate.Instantiate(); });
-    builder.SingletonFrom(
-        [this](Container&) -> PlayerAttackTargetDisplay& { return _attackTargetDisplayTemplate.Instantiate(); });
-    builder.SingletonFrom([this](Container&) -> WaveIncomingNotification& {
-        WaveIncomingNotification& notification = _waveIncomingNotification.Instantiate();
-        notification.Hide(true).Detach();
-        return notification;
-    });
+    builder.SingletonFrom(WithoutParent(_attackRangeDisplayTemplate));
+    builder.SingletonFrom(WithoutParent(_attackTargetDisplayTemplate));
+    builder.SingletonFrom(Hidden(WithoutParent(_waveIncomingNotification)));
 }
 
 void UnitInstaller::BindDamageDealers(ContainerBuilder& builder)

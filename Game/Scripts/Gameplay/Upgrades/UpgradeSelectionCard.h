@@ -15,6 +15,9 @@ class UIText;
 
 namespace Game::Scripts::Gameplay::Upgrades {
 
+template <class T1, class T2>
+using SerializablePair = SerializedPair<T1, T2>;
+
 /// One option of the level-up window. A rare one sways.
 class UpgradeSelectionCard final : public UIElement {
 public:
@@ -39,7 +42,7 @@ private:
     Ref<Image> _icon;
     Ref<Image> _background;
     Ref<UIButton> _baseButton;
-    std::vector<SerializedPair<EUpgradeRarity, const Sprite*>> _rarityBackgroundPairs;
+    std::vector<SerializablePair<EUpgradeRarity, const Sprite*>> _rarityBackgroundPairs;
     const UpgradeConfig* _displayedUpgrade = nullptr;
 };
 

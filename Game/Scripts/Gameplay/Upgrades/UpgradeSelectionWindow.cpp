@@ -36,6 +36,7 @@ void UpgradeSelectionWindow::ShowWindow(const std::vector<const UpgradeConfig*>&
     if (upgradeConfigs.size() != levels.size())
         throw std::invalid_argument("Lengths should be equal");
     ++_offerNumber;
+    _optionCount = static_cast<int>(upgradeConfigs.size());
 
     _rerollButton->Show(allowReroll, !allowReroll).Detach();
     _rerollButton->SetCallback([this] { OnRerollClick(); });
@@ -77,7 +78,8 @@ void UpgradeSelectionWindow::OnRerollClick()
 void UpgradeSelectionWindow::OnTakeAllClick()
 {
     PayWithAd([this] {
-        _onTakeAllRequest();
+        for (int i = 0; i < _optionCount; ++i)
+            _onUpgradeTaken(i);
         Close();
     });
 }

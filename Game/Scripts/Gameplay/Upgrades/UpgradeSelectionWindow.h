@@ -56,10 +56,11 @@ private:
 
     /// Rises whenever the cards are replaced or answered, which voids the ads that were asked for until then.
     int _offerNumber = 0;
+    int _optionCount = 0;
     std::function<void(int)> _onUpgradeTaken;
     std::function<void()> _onRerollRequest;
     std::function<void()> _onWindowClosed;
-    std::function<void()> _onTakeAllRequest;
+    std::function<void()> _onTakeAllRequest; ///< Not called: take-all takes each option in turn.
 };
 
 }

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
 #include "Game/Scripts/Effects/AnimationEvents.h"
+#include "Game/Scripts/Effects/PlayerAttackTargetDisplay.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/ForwardMovingProjectile.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/PlayerDamageDealer.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponStatusDisplay.h"
@@ -153,6 +154,17 @@ TEST_F(PlayerUnitTest, NoShotIsSpentOnATargetThatGoesDuringTheLead)
     PlayFor(0.1f);
     EXPECT_EQ(BulletsInFlight(), 0u);
     EXPECT_EQ(Gun().BulletsLeftInMagazine(), pistol.MagazineSize);
+}
+
+TEST_F(PlayerUnitTest, NeitherShotNorRingFollowsATargetIntoItsNextLife)
+{
+    const EnemyUnit& first = AddZombie({0, 0, 3});
+    Pass();
+    AllUnits().DisposeAllEnemies();
+    ASSERT_EQ(&AddZombie({30, 0, 0}), &first);
+    PlayFor(0.15f);
+    EXPECT_EQ(BulletsInFlight(), 0u);
+    EXPECT_LT(Distance(Resolve<PlayerAttackTargetDisplay>().Position(), OpenGround), 4);
 }
 
 TEST_F(PlayerUnitTest, TheSavedWeaponComesBackAndABadValueLeavesTheCurrentOne)

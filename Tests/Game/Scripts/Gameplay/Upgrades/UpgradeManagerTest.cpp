@@ -1,5 +1,6 @@
 #include "Game/Scripts/Gameplay/Upgrades/UpgradeManager.h"
 
+#include "Engine/Platform/Device.h"
 #include "Game/Scripts/Economy/Wallet.h"
 #include "Game/Scripts/Gameplay/GameplayManager.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
@@ -99,6 +100,20 @@ TEST_F(UpgradeManagerTest, OffersThePresetOnceAndNeverTheSameCardTwiceRunning)
         TakeFirstCard();
     }
     EXPECT_EQ(LevelsOwned(), 25);
+}
+
+TEST_F(UpgradeManagerTest, TheCardsStayOnTheScreenWhateverItsShapeBecomes)
+{
+    options.screenSize = {1280, 720};
+    Relaunch();
+    LaunchWithoutStory();
+    EarnLevel();
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(800, 780), Vec2i(540, 960)}) {
+        Service<Device>().SetScreenSize(size);
+        Step();
+        EXPECT_GT(Card(0).Transform().ScreenRect().position.x, 0) << size.x;
+        EXPECT_LT(Card(2).Transform().ScreenRect().Max().x, size.x) << size.x;
+    }
 }
 
 TEST_F(UpgradeManagerTest, LowHealthPutsARescueFirst)

@@ -76,14 +76,14 @@ void ForwardMovingProjectile::UpdateBullet(float deltaTime)
 
 void ForwardMovingProjectile::OnTriggerEnter(Collider& other)
 {
-    if (!_mask.Contains(other.Layer()) || HasStruck(other.Object()))
+    if (!_mask.Contains(other.Layer()))
         return;
 
     const Vec3 contact = ContactPoint(other);
     bool livesOn = false;
     if (auto* damageable = other.GetComponent<IDamageable>()) {
         Strike(*damageable);
-        livesOn = TryRicochet() || TryPenetrate();
+        livesOn = TryRicochet(*damageable) || TryPenetrate();
         if (!_soundOnHit.empty())
             _soundPlayer->PlaySound(_soundOnHit, contact, 1, ESoundSource::Gameplay);
     }
@@ -119,7 +119,6 @@ Vec3 ForwardMovingProjectile::ContactPoint(const Collider& other) const
 void ForwardMovingProjectile::Strike(IDamageable& damageable)
 {
     SceneObject& target = damageable.Transform();
-    _struck.emplace_back(target);
     _damageDealer->DealDamage(damageable, _damage, EDamageType::Regular);
     if (auto* pushable = target.GetComponent<IPushable>())
         pushable->Push(Forward() * _pushPower);
@@ -137,14 +136,14 @@ void ForwardMovingProjectile::TryApplyStatusEffect(SceneObject& target)
     effects->Apply(std::move(effect));
 }
 
-bool ForwardMovingProjectile::TryRicochet()
+bool ForwardMovingProjectile::TryRicochet(const IDamageable& justHit)
 {
     if (_ricochetCount <= 0)
         return false;
     std::optional<Vec3> next;
     _physicsQuery->OverlapAndPerformAction<IDamageable>(
         Position(), _ricochetTargetSearch, LayerMask::Of({"EnemyUnits"}), [&](IDamageable& candidate) {
-            if (!HasStruck(candidate.Transform()))
+            if (&candidate != &justHit)
                 next = candidate.Transform().Position();
         });
     if (!next)
@@ -160,11 +159,6 @@ bool ForwardMovingProjectile::TryPenetrate()
         return false;
     --_penetrationCount;
     return true;
-}
-
-bool ForwardMovingProjectile::HasStruck(const SceneObject& object) const
-{
-    return std::ranges::any_of(_struck, [&](const Ref<SceneObject>& struck) { return struck.Get() == &object; });
 }
 
 void ForwardMovingProjectile::SpawnHitObject(Vec3 position)

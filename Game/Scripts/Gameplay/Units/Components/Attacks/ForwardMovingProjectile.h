@@ -35,7 +35,7 @@ struct SpawnBasedOnDistanceTraveled {
     Engine::Template<> Template;
 };
 
-/// A bullet: a trigger that flies along its facing on game time, and hurts each thing it touches once.
+/// A bullet: a trigger that flies along its facing on game time, and hurts what it touches.
 /// Its data keys are the names of the fields below.
 class ForwardMovingProjectile final : public Component,
                                       public ICustomDamageDealerReceiver,
@@ -64,9 +64,8 @@ private:
     Vec3 ContactPoint(const Collider& other) const;
     void Strike(IDamageable& damageable);
     void TryApplyStatusEffect(SceneObject& target);
-    bool TryRicochet();
+    bool TryRicochet(const IDamageable& justHit);
     bool TryPenetrate();
-    bool HasStruck(const SceneObject& object) const;
     void SpawnHitObject(Vec3 position);
 
     IGameTimeProvider* _gameTimeProvider = nullptr;
@@ -97,7 +96,6 @@ private:
     Vec3 _lastStep;
     int _penetrationCount = 0;
     int _ricochetCount = 0;
-    std::vector<Ref<SceneObject>> _struck;
 };
 
 }

@@ -15,6 +15,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/IPushPowerOverrideReceiver.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/IRicochetCapable.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponStatusDisplay.h"
+#include "Game/Scripts/Gameplay/Units/EnemyLife.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Gameplay/Upgrades/WeaponsConfig.h"
@@ -110,9 +111,10 @@ Task<> PlayerSpecializedAttack::SimpleAttack(Ref<Unit> attackTarget)
     _isPerformingAttack = true;
     const ScopeExit finish([this] { _isPerformingAttack = false; });
 
+    const EnemyLife targetLife = EnemyLife::Of(*attackTarget);
     co_await Delay(LeadTime);
     // An enemy that has gone back to its pool is as gone as a destroyed one.
-    if (!attackTarget || !attackTarget->Object().IsActive())
+    if (!attackTarget || !attackTarget->Object().IsActive() || targetLife.IsSuperseded())
         co_return;
 
     PlayShotEffects();
@@ -176,11 +178,8 @@ bool PlayerSpecializedAttack::IsMagazineEmpty() const
 bool PlayerSpecializedAttack::HasLineOfSight(const Unit& target) const
 {
     const Vec3 origin = _playerModel->GetShootPoint();
-    const Vec3 toTarget = target.Position() - origin;
-    // What lies behind the target is not in the way, even when the muzzle is inside the target and the ray misses it.
-    const float reach = std::min(SightDistance, Length(toTarget));
-    const std::optional<CastHit> hit =
-        Service<PhysicsWorld>().Raycast(origin, toTarget, reach, _objectsMask, ETriggerMode::Ignore);
+    const std::optional<CastHit> hit = Service<PhysicsWorld>().Raycast(
+        origin, target.Position() - origin, SightDistance, _objectsMask, ETriggerMode::Ignore);
     return !hit || hit->collider->GetComponent<EnemyUnit>();
 }
 

@@ -25,22 +25,24 @@ void TriggerDamageDealer::DealDamage(Unit& unit, float damage)
 
 void TriggerDamageDealer::OnTriggerEnter(Collider& other)
 {
-    if (IsEnabled())
-        Strike(other, _onEnterDamage);
+    if (Unit* unit = VictimOf(other); unit && IsEnabled())
+        DealDamage(*unit, _onEnterDamage);
 }
 
 void TriggerDamageDealer::OnTriggerStay(Collider& other)
 {
     if (_tickDamage == 0 || !IsEnabled() || Time::Now() - _lastTimeTicked < _tickIntervals)
         return;
-    _lastTimeTicked = Time::Now();
-    Strike(other, _tickDamage);
+    // Walls and props stay inside too, and must not use the tick up.
+    if (Unit* unit = VictimOf(other)) {
+        _lastTimeTicked = Time::Now();
+        DealDamage(*unit, _tickDamage);
+    }
 }
 
-void TriggerDamageDealer::Strike(Collider& other, float damage)
+Unit* TriggerDamageDealer::VictimOf(const Collider& other) const
 {
-    if (Unit* unit = other.GetComponent<Unit>(); unit && _mask.Contains(other.Layer()))
-        DealDamage(*unit, damage);
+    return _mask.Contains(other.Layer()) ? other.GetComponent<Unit>() : nullptr;
 }
 
 }

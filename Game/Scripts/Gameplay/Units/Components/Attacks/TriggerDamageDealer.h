@@ -24,7 +24,8 @@ public:
     ConfiguredEvent OnHit;
 
 private:
-    void Strike(Collider& other, float damage);
+    /// Null for a collider that it does not hurt.
+    Unit* VictimOf(const Collider& other) const;
 
     float _onEnterDamage = 0;
     float _tickIntervals = 0; ///< Scaled seconds.

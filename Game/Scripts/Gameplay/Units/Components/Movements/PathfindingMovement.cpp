@@ -13,7 +13,6 @@ namespace {
 
 constexpr float CornerReach = 1;
 constexpr float RepathDistance = 1;
-constexpr float ShortPathRetryTime = 0.25f;
 constexpr float SmallestSquaredSteering = 0.25f;
 constexpr float GroundSnapHeight = 0.1f;
 constexpr float LowestSpeed = -1;
@@ -61,7 +60,6 @@ void PathfindingMovement::OnCollisionEnter(Collider& other)
 void PathfindingMovement::UpdateComponent(float deltaTime)
 {
     _pushVelocity = Faded(_pushVelocity);
-    _pathAge += deltaTime;
     if (Position().y > GroundSnapHeight)
         Object().SetPosition(Flatten(Position()));
 
@@ -83,13 +81,7 @@ void PathfindingMovement::UpdateComponent(float deltaTime)
 
 bool PathfindingMovement::NeedsNewPath() const
 {
-    if (_path.status == EPathStatus::Invalid)
-        return true;
-    if (_path.status == EPathStatus::Complete && IsWithin(_path.corners.back(), *_destination, RepathDistance))
-        return false;
-    // Searching for a place that cannot be reached is the dearest search, so a crowd does not repeat it every frame.
-    const bool isSameGoal = IsWithin(_pathGoal, *_destination, RepathDistance);
-    return _path.status == EPathStatus::Complete || !isSameGoal || _pathAge >= ShortPathRetryTime;
+    return _path.status != EPathStatus::Complete || !IsWithin(_path.corners.back(), *_destination, RepathDistance);
 }
 
 bool PathfindingMovement::TryFindPath()
@@ -100,8 +92,6 @@ bool PathfindingMovement::TryFindPath()
         Log::Warning("Unable to find closest edge on navmesh");
         return false;
     }
-    _pathGoal = *_destination;
-    _pathAge = 0;
     _destination = goal;
     navigation.FindPath(Position(), *goal, _path);
     // The first corner is where the unit stands: one that finds a new path at every step would never turn.

@@ -41,8 +41,6 @@ private:
     float _forwardsVelocity = 0;
     std::size_t _cornerIndex = 0;
     NavigationPath _path;
-    Vec3 _pathGoal;     ///< The destination as it was given when the path was found.
-    float _pathAge = 0; ///< Game seconds.
 };
 
 }

@@ -47,14 +47,14 @@ TEST_F(ProjectileTest, ABulletRicochetsThenPenetratesThenDies)
     EXPECT_FALSE(bullet);
 }
 
-TEST_F(ProjectileTest, ABulletNeverHitsTheSameUnitTwice)
+TEST_F(ProjectileTest, ARicochetMayReturnToAnEarlierVictim)
 {
-    Unit& unit = AddTarget({0, 0, 2});
-    Fire().SetPenetrationCount(3);
-    PlayFor(0.25f);
-    unit.Object().SetPosition({0, 0, 9});
-    PlayFor(0.5f);
-    EXPECT_EQ(Lost(unit), 10);
+    Unit& first = AddTarget({0, 0, 3});
+    Unit& second = AddTarget({3, 0, 3});
+    Fire().SetRicochetCount(2);
+    PlayFor(0.7f);
+    EXPECT_EQ(Lost(first), 20);
+    EXPECT_EQ(Lost(second), 10);
 }
 
 TEST_F(ProjectileTest, AWallStopsABulletWhereItMeetsItHoweverLongTheFrame)
@@ -130,9 +130,10 @@ TEST_F(ProjectileTest, ARockBouncesWhereItWasAimedUntilItsBouncesAreTooSmallAndT
     EXPECT_EQ(Marks().size(), bounces + 1);
 }
 
-TEST_F(ProjectileTest, ATriggerHurtsOnEntryAndThenAtIntervals)
+TEST_F(ProjectileTest, ATriggerHurtsOnEntryAndThenAtIntervalsThoughAWallIsNearer)
 {
-    Unit& unit = AddTarget({});
+    AddWall({}, {0.2f, 0.2f});
+    Unit& unit = AddTarget({0, 0, 1});
     Create(R"(
 layer: PlayerAttacks
 components:

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Game/Scripts/Game.h"
+
+namespace Game::Scripts::Utils::UserInterface {
+
+/// Scales its object down while its rectangle is wider than the screen. A layout is chosen once, and the window may
+/// be narrower than that layout or become so. Nothing else may drive the object's scale.
+class ShrinkToScreenWidth final : public Component {
+private:
+    void LateUpdate() override;
+};
+
+}
