@@ -133,8 +133,6 @@ void FirstStory::OnDestroy()
     // These outlive the scene, and the story may have been cut off anywhere.
     if (_isSkippingCutscene)
         EndFastForward();
-    if (_cutsceneSkipInterface)
-        _cutsceneSkipInterface->Reset();
     PlayerAbilityUser::IsActiveCombat = false;
 }
 

@@ -26,7 +26,8 @@ Json Convert(bool encode, const std::string& line)
 
 TEST(StoredValueTest, ReadsAndWritesExactlyWhatTheReferenceFormatterDoes)
 {
-    std::istringstream lines(ReadFile(FindAssetFolder() / "../Tests/Game/Integrations/Saves/StoredValues.jsonl"));
+    std::istringstream lines(
+        ReadFile(FindAssetFolder() / "../Tests/Game/Scripts/Integrations/Saves/StoredValues.jsonl"));
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         const Json reference = Json::parse(line);
