@@ -47,7 +47,7 @@ protected:
             if (condition())
                 return true;
             if (Resolve<DialogueWindow>().Object().IsActive())
-                Tap(EKey::Return);
+                Tap(EKey::Space);
             Step(1, CoarseDelta);
         }
         return false;

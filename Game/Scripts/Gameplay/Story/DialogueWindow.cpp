@@ -15,7 +15,7 @@ constexpr float ShortestLineSeconds = 0.5f;
 bool PlayerAsksToGoOn()
 {
     const Input& input = Service<Input>();
-    return input.PrimaryDown() || input.KeyDown(EKey::Space) || input.KeyDown(EKey::Return);
+    return input.PrimaryDown() || input.KeyDown(EKey::Space);
 }
 
 }

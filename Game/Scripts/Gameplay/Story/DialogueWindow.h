@@ -35,7 +35,7 @@ struct DialogueInfo {
     std::vector<DialogueLine> Lines;
 };
 
-/// Shows a dialogue line by line, each beside its speaker's portrait. A tap, Space or Return goes on. The game loop
+/// Shows a dialogue line by line, each beside its speaker's portrait. A tap or Space goes on. The game loop
 /// stands still for as long as the window's object is active.
 class DialogueWindow final : public UIPanel {
 public:

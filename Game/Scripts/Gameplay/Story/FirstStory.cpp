@@ -79,7 +79,7 @@ Task<> FirstStory::PlayStory(CancellationToken token, int startingAct)
     _music->UpdateMusic(startingAct == WakeUpActNumber ? Music::EMusic::None : Music::EMusic::Peace);
     if (checkpoint >= SurviveActNumber) {
         RestoreRepairedHood();
-        co_await Delay(RetryPauseSeconds, storyToken);
+        co_await Delay(RetryPauseSeconds);
     }
 
     for (int act = startingAct; act < ActCount && !storyToken.IsCancelled(); ++act) {

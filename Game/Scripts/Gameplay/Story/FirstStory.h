@@ -101,7 +101,7 @@ private:
         Ref<MapPartLock> Lock;
         CarPart Prize;
         const GoalHintDescription& Hint;
-        const WaveInfo& Wave;
+        const WaveInfo* Wave;
         const FillerZombieDescription& FillerZombies;
     };
 
@@ -122,7 +122,7 @@ private:
     void OnActCompleted();
 
     // FirstStoryCutscenes.cpp
-    Task<> AwaitToStartCutscene(CancellationToken token);
+    Task<> AwaitToStartCutscene();
     Task<> OnBeginCutscene();
     void OnEndCutscene();
     Task<> SkipCutscene();
@@ -131,26 +131,25 @@ private:
     Task<> AwaitDialogue(DialogueInfo dialogue);
     SceneObject& AimCameraAtNewTarget(Vec3 position);
     Task<> ShowWithCamera(Vec3 position, ShowAction onShowAction, CancellationToken token);
-    Task<> ZoomCamera(float from, float to, float seconds, CancellationToken token);
+    Task<> ZoomCamera(float from, float to, float seconds, CancellationToken token = {});
     void StartlePlayer();
-    void TurnPlayerToCamera();
 
     // FirstStoryRoutines.cpp
     Task<> AwaitDelivery(GoalHintDescription primaryData, CarPart itemToDeliver, CancellationToken token);
     Task<> GuideToCar(CarPart part, CancellationToken token);
-    Task<> PlayWave(const WaveInfo& wave, CancellationToken token);
-    Task<> RunWaveTimeline(const WaveInfo& wave, CancellationToken token);
-    Task<> FightForCarPart(const WaveInfo& wave, CarPart prize, CancellationToken token);
+    Task<> PlayWave(const WaveInfo* wave, CancellationToken token);
+    Task<> RunWaveTimeline(const WaveInfo* wave, CancellationToken token);
+    Task<> FightForCarPart(const WaveInfo* wave, CarPart prize, CancellationToken token);
     Task<> RevealArea(Ref<MapPart> part, FillerZombieDescription fillers, CancellationToken token);
     Task<> AwaitPlayerInside(Ref<MapPart> part, CancellationToken token);
     void SpawnFillerZombies(const FillerZombieDescription& description);
     Task<> PointAtCarPart(CarPart part, const Sprite* icon, Task<> errand);
-    void ShowGoal(const GoalHintDescription& description);
+    Task<> ShowGoal(GoalHintDescription description);
     Task<> HideGoal();
 
     // FirstStoryWakeUp.cpp
     Task<> WakeUpAct(CancellationToken token);
-    Task<> PutPlayerToSleep(CancellationToken token);
+    Task<> CloseInOnSleeper();
     void HolsterWeaponUntilDrawn();
     EnemyLife CreateFirstZombie();
     Task<> PullCameraBack(Vec3 playOffset, CancellationToken token);
@@ -160,7 +159,7 @@ private:
 
     // FirstStoryGatherParts.cpp
     Task<> GatherPartsAndRepairAct(CancellationToken token);
-    Task<> ShowPartsArrow(CancellationToken token);
+    Task<> ShowPartsArrow();
     Task<> AwaitPartsMined(CancellationToken token);
     Task<> AwaitPartsUnloaded(CancellationToken token);
     void RestoreRepairedHood();
@@ -192,14 +191,14 @@ private:
     Task<> PlayBossIntro(EnemyLife boss, CancellationToken token);
     Task<> HearBossComing(CancellationToken token);
     Task<> BreakLog(Ref<EnemyModel> model, CancellationToken token);
-    Task<> WalkIntoArena(EnemyLife boss, CancellationToken token);
+    Task<> WalkIntoArena(EnemyLife boss);
     Task<> MoveArenaLocks(Task<> (MapPartLock::*move)());
     void HandleBossAnimationEvent(const std::string& animationEvent);
     Task<> FightBoss(EnemyLife boss, CancellationToken token);
     Task<> PlayEnding(Ref<EnemyModel> bossModel, CancellationToken token);
     std::vector<Ref<EnemyModel>> KillAllEnemies();
     void StageDriveAway(const std::vector<Ref<EnemyModel>>& bodies);
-    Task<> WatchCarLeave(CancellationToken token);
+    Task<> WatchCarLeave();
 
     /// Where a new game of this launch begins; 0 leaves it to the caller of PlayStory.
     static inline int _actToStartGameAt = 0;

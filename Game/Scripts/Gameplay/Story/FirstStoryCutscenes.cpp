@@ -35,11 +35,10 @@ TweenHandle Fly(SceneObject& object, Vec3 to, const CancellationToken& token)
 
 }
 
-Task<> FirstStory::AwaitToStartCutscene(CancellationToken token)
+Task<> FirstStory::AwaitToStartCutscene()
 {
     // A pan from the goal card would take the camera back in the middle of the cutscene.
-    co_await WaitUntil(
-        [this] { return !_fullscreenInteraction->IsInteracting() && !_goalHint->ZoomingInOnTarget(); }, token);
+    co_await WaitUntil([this] { return !_fullscreenInteraction->IsInteracting() && !_goalHint->ZoomingInOnTarget(); });
 }
 
 Task<> FirstStory::OnBeginCutscene()
@@ -139,11 +138,6 @@ Task<> FirstStory::ZoomCamera(float from, float to, float seconds, CancellationT
         .Token(std::move(token))
         .Play(camera, [&camera](float zoom) { camera.NormalizedZoom = zoom; })
         .AsTask();
-}
-
-void FirstStory::TurnPlayerToCamera()
-{
-    _playerUnit->Movement().RotateTo(-Flatten(_cameraFollow->Forward()));
 }
 
 void FirstStory::StartlePlayer()

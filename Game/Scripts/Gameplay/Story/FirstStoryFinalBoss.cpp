@@ -42,25 +42,13 @@ constexpr float WalkDistance = 7;
 constexpr float ArrivalDistance = 1;
 /// The player, who cannot move now, may stand in the boss's way.
 constexpr float LongestWalkSeconds = 6;
-constexpr float GlareYaw = 155;
 /// Takes the boss clear of the lock behind him.
 constexpr float FirstStrideDistance = 2;
 
 constexpr float FinishingDamage = 99999;
 constexpr float CheerZoom = 0.34f;
 constexpr float FadeSeconds = 0.5f;
-constexpr float LongestIdleSeconds = 8;
 constexpr float EngineFadeSeconds = 5;
-
-/// He comes in seen from the side; this shows his face.
-void Glare(EnemyUnit& boss)
-{
-    SceneObject& body = boss.Object();
-    Tween(body.Rotation(), Yaw(GlareYaw), BeatSeconds).Ease(EEase::InOutSine).Play(*boss.Model(), [&body](Quat turn) {
-        body.SetRotation(turn);
-    });
-    boss.Model()->SetTrigger("Cast");
-}
 
 }
 
@@ -95,7 +83,7 @@ EnemyLife FirstStory::CreateBoss()
 
 Task<> FirstStory::PlayBossIntro(EnemyLife boss, CancellationToken token)
 {
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     if (!boss)
         co_return;
     OnBeginCutscene().Detach();
@@ -110,11 +98,9 @@ Task<> FirstStory::PlayBossIntro(EnemyLife boss, CancellationToken token)
         model->GetAnimationEvents().OnEvent.Subscribe(
             stepListener, [this](const std::string& name) { HandleBossAnimationEvent(name); });
         co_await BreakLog(model, token);
-        co_await WalkIntoArena(boss, token);
+        co_await WalkIntoArena(boss);
     }
     if (boss) {
-        Glare(*boss);
-        _soundPlayer->PlaySound("boss_roar", ESoundSource::Gameplay);
         boss->Health().SetDisplay(*_bossHealthDisplay, false, false, 0);
         co_await _bossHealthDisplay->Show();
     }
@@ -128,7 +114,7 @@ Task<> FirstStory::PlayBossIntro(EnemyLife boss, CancellationToken token)
 
 Task<> FirstStory::HearBossComing(CancellationToken token)
 {
-    co_await Delay(1.5f, token);
+    co_await Delay(1.5f);
     SceneObject& car = _goal->CarTransform();
     co_await Punch(car, Vec3(1), Vec3(0.1f), BeatSeconds, 2, [&car](Vec3 scale) { car.SetLocalScale(scale); });
     for (int step = 0; step < DistantSteps; ++step) {
@@ -149,11 +135,11 @@ Task<> FirstStory::BreakLog(Ref<EnemyModel> model, CancellationToken token)
     references.LogAnimation->Play();
     _soundPlayer->PlaySound("boss_break_log", ESoundSource::Gameplay);
     _cameraFollow->Shake(0.3f, BeatSeconds, 5);
-    co_await Delay(references.LogAnimation->Length() + 0.7f, token);
+    co_await Delay(references.LogAnimation->Length() + 0.7f);
     references.MaxExitBarrier->SetActive(false);
 }
 
-Task<> FirstStory::WalkIntoArena(EnemyLife boss, CancellationToken token)
+Task<> FirstStory::WalkIntoArena(EnemyLife boss)
 {
     if (!boss)
         co_return;
@@ -164,7 +150,7 @@ Task<> FirstStory::WalkIntoArena(EnemyLife boss, CancellationToken token)
 
     const auto hasArrived = [&] { return !boss || Distance(boss->Position(), target) < ArrivalDistance; };
     const float deadline = Time::Now() + LongestWalkSeconds;
-    co_await WaitUntil([&] { return hasArrived() || Time::Now() > deadline; }, token);
+    co_await WaitUntil([&] { return hasArrived() || Time::Now() > deadline; });
     if (!boss)
         co_return;
     if (!hasArrived())
@@ -210,23 +196,22 @@ Task<> FirstStory::FightBoss(EnemyLife boss, CancellationToken token)
 
 Task<> FirstStory::PlayEnding(Ref<EnemyModel> bossModel, CancellationToken token)
 {
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     OnBeginCutscene().Detach();
     std::vector<Ref<EnemyModel>> bodies = KillAllEnemies();
     bodies.push_back(bossModel);
-    co_await Delay(1, token);
+    co_await Delay(1);
 
-    TurnPlayerToCamera();
     _playerUnit->PlayerModel()->SetTrigger("Cheer");
     _soundPlayer->PlaySound("hero_joy", ESoundSource::Gameplay);
-    ZoomCamera(0, CheerZoom, BeatSeconds, token).Detach();
+    _cameraFollow->NormalizedZoom = CheerZoom;
     co_await MoveArenaLocks(&MapPartLock::Hide);
     co_await Delay(2, token);
 
     _soundPlayer->PlaySound("engine_start", ESoundSource::Gameplay);
     co_await _fader->Show(FadeSeconds);
     StageDriveAway(bodies);
-    co_await WatchCarLeave(token);
+    co_await WatchCarLeave();
 }
 
 std::vector<Ref<EnemyModel>> FirstStory::KillAllEnemies()
@@ -257,31 +242,28 @@ void FirstStory::StageDriveAway(const std::vector<Ref<EnemyModel>>& bodies)
     _goal->Car().PlayFinalDriveAnimation().Detach();
 }
 
-Task<> FirstStory::WatchCarLeave(CancellationToken token)
+Task<> FirstStory::WatchCarLeave()
 {
     // Listening from the clip's first frame, as one long frame could carry it past the event.
     bool isMoving = false;
     Owner listener;
     _goal->AnimationEvents().AddOneTimeCallback("StartMoving", listener, [&isMoving] { isMoving = true; });
 
-    co_await Delay(0.1f, token);
+    co_await Delay(0.1f);
     _fader->Hide(FadeSeconds).Detach();
-    co_await Delay(0.3f, token);
+    co_await Delay(0.3f);
 
     // A looping sound would outlive the scene.
     SoundHandle engine = _soundPlayer->PlaySound("engine_loop_idle", ESoundSource::Gameplay);
     const ScopeExit stopEngine([&engine] { engine.Stop(); });
     engine.SetLooping(true);
-    const float deadline = Time::Now() + LongestIdleSeconds;
-    co_await WaitUntil([&] { return isMoving || Time::Now() > deadline; }, token);
-    if (!isMoving)
-        Log::Warning("The car's drive-away did not raise StartMoving");
+    co_await WaitUntil([&isMoving] { return isMoving; });
 
     engine.Stop();
     engine = _soundPlayer->PlaySound("engine_loop", ESoundSource::Gameplay);
     engine.SetLooping(true);
     engine.FadeOut(EngineFadeSeconds).Detach();
-    co_await Delay(EngineFadeSeconds, token);
+    co_await Delay(EngineFadeSeconds);
 }
 
 }

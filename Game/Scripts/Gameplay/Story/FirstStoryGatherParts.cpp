@@ -40,7 +40,7 @@ Task<> FirstStory::GatherPartsAndRepairAct(CancellationToken token)
         _letterbox->ShowLetterbox(0).Detach();
         _rootCanvas->Hide(true).Detach();
     }
-    co_await ShowWithCamera(references.PartsSource->Position(), [&] { return ShowPartsArrow(token); }, token);
+    co_await ShowWithCamera(references.PartsSource->Position(), [this] { return ShowPartsArrow(); }, token);
     OnEndCutscene();
     _music->UpdateMusic(Music::EMusic::Peace);
 
@@ -55,13 +55,13 @@ Task<> FirstStory::GatherPartsAndRepairAct(CancellationToken token)
     OnActCompleted();
 }
 
-Task<> FirstStory::ShowPartsArrow(CancellationToken token)
+Task<> FirstStory::ShowPartsArrow()
 {
     const Ref<SceneObject> arrow = _gatherPartsAndRepairActReferences.Arrow;
     arrow->SetActive(true);
     _soundPlayer->PlaySound("spare_parts_hint_arrow", ESoundSource::Gameplay);
     co_await Scale(*arrow, 0, 1, EEase::OutBack);
-    co_await Delay(ArrowStaySeconds, token);
+    co_await Delay(ArrowStaySeconds);
     co_await Scale(*arrow, 1, 0, EEase::Linear);
     arrow->SetActive(false);
 }
@@ -70,7 +70,7 @@ Task<> FirstStory::AwaitPartsMined(CancellationToken token)
 {
     const Ref<BreakableItem> pile = _gatherPartsAndRepairActReferences.PartsSource;
     _goalHint->SetProgressBar(true, 0);
-    ShowGoal(_gatherPartsAndRepairActReferences.BoxHint);
+    ShowGoal(_gatherPartsAndRepairActReferences.BoxHint).Detach();
     if (!pile)
         co_return;
 
@@ -92,7 +92,7 @@ Task<> FirstStory::AwaitPartsUnloaded(CancellationToken token)
     _goalHint->SetCheckmark(true);
 
     co_await WaitUntil([this] { return _playerUnit->Breaker().ItemsCollectedState() == 0; }, token);
-    co_await Delay(PlayerItemBreaker::ScrapFlyAnimationLength, token);
+    co_await Delay(PlayerItemBreaker::ScrapFlyAnimationLength);
     _onFloorHints->StopHinting(path);
 }
 

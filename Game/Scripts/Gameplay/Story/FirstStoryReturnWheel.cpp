@@ -38,13 +38,13 @@ Task<> FirstStory::ReturnWheelAct(CancellationToken token)
     if (!references.MapPartToOpen->IsActive())
         co_await PlayJunkyardOpening(wheel.StartPosition, token);
 
-    ShowGoal(references.GetWheelHint);
+    ShowGoal(references.GetWheelHint).Detach();
     co_await PointAtCarPart(wheel, references.GetWheelHint.Icon, AwaitJunkyardDisturbed(wheel, token));
     co_await ShowJunkyardLockRising(token);
     co_await HideGoal();
 
     FillJunkyardBreakables();
-    co_await FightForCarPart(*references.Wave, wheel, token);
+    co_await FightForCarPart(references.Wave, wheel, token);
     co_await references.Lock->Hide();
 
     co_await AwaitDelivery(references.GetWheelHint, wheel, token);
@@ -54,20 +54,19 @@ Task<> FirstStory::ReturnWheelAct(CancellationToken token)
 Task<> FirstStory::PlayJunkyardOpening(Vec3 wheelPosition, CancellationToken token)
 {
     const ReturnWheelActReference& references = _returnWheelActReferences;
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     co_await _cameraFollow->Shake(0.15f, 1, 10);
     // The game ran on through the tremor, so a window may have opened meanwhile.
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     OnBeginCutscene().Detach();
 
-    TurnPlayerToCamera();
     StartlePlayer();
-    co_await ZoomCamera(0, StartledZoom, ZoomSeconds, token);
+    co_await ZoomCamera(0, StartledZoom, ZoomSeconds);
     co_await ShowWithCamera(
         references.MapPartToOpen->AnimationZoomTarget().Position(),
         [&] { return ShowJunkyardAndWheel(wheelPosition, token); }, token);
     co_await AwaitDialogue(references.Dialogue);
-    co_await ZoomCamera(StartledZoom, 0, ZoomSeconds, token);
+    co_await ZoomCamera(StartledZoom, 0, ZoomSeconds);
     OnEndCutscene();
 }
 
@@ -99,7 +98,7 @@ Task<> FirstStory::AwaitJunkyardDisturbed(CarPart wheel, CancellationToken token
 Task<> FirstStory::ShowJunkyardLockRising(CancellationToken token)
 {
     const Ref<MapPartLock> lock = _returnWheelActReferences.Lock;
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     OnBeginCutscene().Detach();
     co_await ShowWithCamera(lock->Position(), [&] { return lock->Show(); }, token);
     OnEndCutscene();

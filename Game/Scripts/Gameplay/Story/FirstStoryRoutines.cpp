@@ -64,7 +64,7 @@ Task<> FirstStory::AwaitDelivery(GoalHintDescription primaryData, CarPart itemTo
 {
     itemToDeliver.BlockPickingUp(false);
     _goalHint->SetCheckmark(false);
-    ShowGoal(primaryData);
+    ShowGoal(primaryData).Detach();
     co_await PointAtCarPart(itemToDeliver, primaryData.Icon, GuideToCar(itemToDeliver, token));
 
     if (!token.IsCancelled())
@@ -75,13 +75,13 @@ Task<> FirstStory::AwaitDelivery(GoalHintDescription primaryData, CarPart itemTo
 
 Task<> FirstStory::GuideToCar(CarPart part, CancellationToken token)
 {
-    SceneObject& car = _goal->CarTransform();
+    const Ref<SceneObject> car = _goal->CarTransform();
     bool isCarHinted = false;
     const auto hintCar = [&](bool hint) {
         if (std::exchange(isCarHinted, hint) == hint)
             return;
         if (hint)
-            _onScreenHints->AddItemTooLookAt(car, _deliverySpatialHintIcon);
+            _onScreenHints->AddItemTooLookAt(*car, _deliverySpatialHintIcon);
         else
             _onScreenHints->RemoveItemTooLookAt(car);
     };
@@ -89,25 +89,25 @@ Task<> FirstStory::GuideToCar(CarPart part, CancellationToken token)
     while (!part.IsDelivered() && !token.IsCancelled()) {
         const bool isCarried = part.IsCarried();
         _goalHint->SetCheckmark(isCarried);
-        _goalHint->SetTarget(isCarried ? car : part.Item->Object());
+        _goalHint->SetTarget(isCarried ? *car : part.Item->Object());
         hintCar(isCarried);
         co_await NextFrame();
     }
     hintCar(false);
 }
 
-Task<> FirstStory::PlayWave(const WaveInfo& wave, CancellationToken token)
+Task<> FirstStory::PlayWave(const WaveInfo* wave, CancellationToken token)
 {
     _soundPlayer->PlaySound("survive_act_begin", ESoundSource::Gameplay);
     co_await _waveIncomingNotification->Play();
     _music->UpdateMusic(Music::EMusic::Battle);
 
     const int zone = _map->GetPartThatContainPoint(_playerUnit->Position());
-    _zombieTimelineHud->SetIcons(wave.GetEnemyIconPositions(), wave.GetAbilityOfferIconPositions());
+    _zombieTimelineHud->SetIcons(wave->GetEnemyIconPositions(), wave->GetAbilityOfferIconPositions());
     _zombieTimelineHud->SetFill(0);
     co_await _zombieTimelineHud->Show();
 
-    const Task<> spawning = _enemySpawner->SpawnWave(wave, zone, token);
+    const Task<> spawning = _enemySpawner->SpawnWave(*wave, zone, token);
     co_await RunWaveTimeline(wave, token);
     while ((!spawning.IsDone() || _enemySpawner->AnyAliveEnemiesInWave()) && !token.IsCancelled())
         co_await Delay(WaveClearedPollSeconds);
@@ -116,24 +116,24 @@ Task<> FirstStory::PlayWave(const WaveInfo& wave, CancellationToken token)
     _music->UpdateMusic(Music::EMusic::Peace);
 }
 
-Task<> FirstStory::RunWaveTimeline(const WaveInfo& wave, CancellationToken token)
+Task<> FirstStory::RunWaveTimeline(const WaveInfo* wave, CancellationToken token)
 {
-    const float length = wave.CalculateTotalTime();
+    const float length = wave->CalculateTotalTime();
     const float start = _gameTimeProvider->TimeSinceStart();
     float lastCheck = 0;
     for (float elapsed = 0; elapsed < length; elapsed = _gameTimeProvider->TimeSinceStart() - start) {
         _zombieTimelineHud->SetFill(elapsed / length);
-        CreateDueOffers(*_abilityManager, wave, lastCheck, elapsed);
+        CreateDueOffers(*_abilityManager, *wave, lastCheck, elapsed);
         lastCheck = elapsed;
         co_await NextFrame();
         if (token.IsCancelled())
             co_return;
     }
     _zombieTimelineHud->SetFill(1);
-    CreateDueOffers(*_abilityManager, wave, lastCheck, Infinity);
+    CreateDueOffers(*_abilityManager, *wave, lastCheck, Infinity);
 }
 
-Task<> FirstStory::FightForCarPart(const WaveInfo& wave, CarPart prize, CancellationToken token)
+Task<> FirstStory::FightForCarPart(const WaveInfo* wave, CarPart prize, CancellationToken token)
 {
     if (_initialStateConfig->BlockCarPartsDuringWaves)
         prize.BlockPickingUp(true);
@@ -173,12 +173,12 @@ Task<> FirstStory::PointAtCarPart(CarPart part, const Sprite* icon, Task<> erran
         _onScreenHints->RemoveItemTooLookAt(*object);
 }
 
-void FirstStory::ShowGoal(const GoalHintDescription& description)
+Task<> FirstStory::ShowGoal(GoalHintDescription description)
 {
     _goalHint->SetPrimaryData(description);
     // The last goal's card may still be on its way out, and would take this one with it.
     _goalHint->CancelAnimations();
-    _goalHint->Show().Detach();
+    co_await _goalHint->Show();
 }
 
 Task<> FirstStory::HideGoal()

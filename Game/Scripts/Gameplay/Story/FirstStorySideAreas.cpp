@@ -21,7 +21,7 @@ Task<> FirstStory::GraveyardAct(CancellationToken token)
     const GraveyardActReferences& references = _graveyardActReferences;
     OnActStart(GraveyardMapNumber);
     return PlaySideAreaAct({references.GraveyardPart, references.GraveyardLock, CarPart(references.ItemToDeliver),
-                               references.HintDescription, *references.EnemyWave, references.FillerZombies},
+                               references.HintDescription, references.EnemyWave, references.FillerZombies},
         std::move(token));
 }
 
@@ -30,7 +30,7 @@ Task<> FirstStory::LabAct(CancellationToken token)
     const LabActReferences& references = _labActReferences;
     OnActStart(LabMapNumber);
     return PlaySideAreaAct({references.LabPart, references.LabLock, CarPart(references.ItemToDeliver),
-                               references.HintDescription, *references.Wave, references.FillerZombies},
+                               references.HintDescription, references.Wave, references.FillerZombies},
         std::move(token));
 }
 
@@ -42,7 +42,7 @@ Task<> FirstStory::PlaySideAreaAct(SideArea area, CancellationToken token)
     if (!area.Part->IsActive())
         co_await PlaySideAreaOpening(area, token);
 
-    ShowGoal(area.Hint);
+    co_await ShowGoal(area.Hint);
     co_await PointAtCarPart(area.Prize, area.Hint.Icon, AwaitPlayerInside(area.Part, token));
     co_await area.Lock->Show();
     co_await HideGoal();
@@ -56,9 +56,9 @@ Task<> FirstStory::PlaySideAreaAct(SideArea area, CancellationToken token)
 
 Task<> FirstStory::PlaySideAreaOpening(SideArea area, CancellationToken token)
 {
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     OnBeginCutscene().Detach();
-    co_await Delay(AdmireCarSeconds, token);
+    co_await Delay(AdmireCarSeconds);
     co_await ShowWithCamera(
         area.Part->AnimationZoomTarget().Position(), [&] { return ShowSideAreaAndPrize(area, token); }, token);
     co_await Delay(SettleSeconds, token);

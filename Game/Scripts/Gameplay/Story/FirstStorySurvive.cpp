@@ -39,7 +39,7 @@ Task<> FirstStory::SurviveAct(CancellationToken token)
     _playerUnit->Health().DamageTaken.Subscribe(guardian, [this](float) { ReviveFallenPlayer(); });
 
     PlayerAbilityUser::IsActiveCombat = true;
-    co_await PlayWave(*_surviveActReferences.Wave, token);
+    co_await PlayWave(_surviveActReferences.Wave, token);
     PlayerAbilityUser::IsActiveCombat = false;
 
     _playerUnit->SimpleBuffs().RemoveValue(RevivedDamageBuff);
@@ -49,10 +49,10 @@ Task<> FirstStory::SurviveAct(CancellationToken token)
 Task<> FirstStory::SpawnEarlyEnemies(CancellationToken token)
 {
     const EnemyUnitConfig& kind = *_surviveActReferences.Wave->EnemiesInWave.front().Enemy;
-    co_await Delay(EarlyEnemyDelay, token);
+    co_await Delay(EarlyEnemyDelay);
     for (int i = 0; i < EarlyEnemyCount; ++i) {
         _enemySpawner->SpawnUnit(kind, FindEarlyEnemyPoint(), {_playerUnit}, token).Detach();
-        co_await Delay(EarlyEnemyInterval, token);
+        co_await Delay(EarlyEnemyInterval);
     }
 }
 
@@ -78,7 +78,7 @@ Vec3 FirstStory::FindEarlyEnemyPoint() const
 void FirstStory::ReviveFallenPlayer()
 {
     UnitHealth& health = _playerUnit->Health();
-    if (health.CurrentHealth() > 0 || !_initialStateConfig->UnkillableOnFirstWave)
+    if (health.CurrentHealth() > 0 || health.HasSecondWind() || !_initialStateConfig->UnkillableOnFirstWave)
         return;
     // The blow may have taken him below zero.
     health.RestoreHealth(health.MaxHealth() * RevivedHealthShare - health.CurrentHealth());

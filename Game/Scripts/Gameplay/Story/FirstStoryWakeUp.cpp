@@ -49,17 +49,19 @@ Task<> FirstStory::WakeUpAct(CancellationToken token)
 {
     const WakeUpActReferences& references = _wakeUpActReferences;
     OnActStart(MapNumber);
-    co_await AwaitToStartCutscene(token);
+    co_await AwaitToStartCutscene();
     OnBeginCutscene().Detach();
     _cutsceneSkipInterface->Show(SkipOfferDelay).Detach();
 
     const Vec3 playOffset = _cameraFollow->Offset();
-    co_await PutPlayerToSleep(token);
+    co_await CloseInOnSleeper();
     _playerDamageDealer->ToggleDamageNumbers(false);
     const EnemyLife zombie = CreateFirstZombie();
     const Vec3 zombiePosition = zombie->Position();
     _soundPlayer->PlaySound("wake_up", ESoundSource::Gameplay);
     ZombieAttackingCar(zombie, _goal->Car(), token).Detach();
+    _playerUnit->Movement().WarpTo(references.WakeUpAnchor->Position(), references.WakeUpAnchor->Rotation());
+    _cameraFollow->SetTarget(_playerUnit->Object());
 
     co_await PullCameraBack(playOffset, token);
     co_await NoticeZombie(zombiePosition, token);
@@ -76,18 +78,15 @@ Task<> FirstStory::WakeUpAct(CancellationToken token)
     OnActCompleted();
 }
 
-Task<> FirstStory::PutPlayerToSleep(CancellationToken token)
+Task<> FirstStory::CloseInOnSleeper()
 {
     _fader->Show(0).Detach();
     HolsterWeaponUntilDrawn();
     _playerUnit->PlayerModel()->SetTrigger("WakeUp");
     _cameraFollow->SetOffset(CloseOffset);
     _cameraFollow->ToggleLookAt(true);
-    co_await NextFrame(token);
+    co_await NextFrame();
 
-    const SceneObject& bed = *_wakeUpActReferences.WakeUpAnchor;
-    _playerUnit->Movement().WarpTo(bed.Position(), bed.Rotation());
-    _cameraFollow->SetTarget(_playerUnit->Object());
     _cameraFollow->SnapToDesiredPosition();
     _cameraFollow->SnapToDesiredRotation();
 }
@@ -129,7 +128,7 @@ Task<> FirstStory::NoticeZombie(Vec3 zombiePosition, CancellationToken token)
     _playerUnit->Movement().RotateTo(zombiePosition - _playerUnit->Position());
     co_await Delay(0.8f, token);
     StartlePlayer();
-    co_await Delay(1.1f, token);
+    co_await Delay(1.1f);
 }
 
 Task<> FirstStory::ShootHeadOff(EnemyLife zombie, CancellationToken token)
@@ -137,7 +136,7 @@ Task<> FirstStory::ShootHeadOff(EnemyLife zombie, CancellationToken token)
     const Ref<PlayerModel> player = _playerUnit->PlayerModel();
     player->SetTrigger("DrawWeapon");
     player->SetBattleMode(true);
-    co_await Delay(1, token);
+    co_await Delay(1);
 
     if (zombie) {
         // The model outlives the enemy, which goes back to its pool as it dies.
@@ -146,7 +145,7 @@ Task<> FirstStory::ShootHeadOff(EnemyLife zombie, CancellationToken token)
         _playerUnit->Attack().SimpleAttack(*zombie).Detach();
         player->SetTrigger("Shoot");
         const float deadline = Time::Now() + LongestShotSeconds;
-        co_await WaitUntil([&] { return !zombie || Time::Now() > deadline; }, token);
+        co_await WaitUntil([&] { return !zombie || Time::Now() > deadline; });
 
         if (body)
             body->DetachHead(direction * HeadSpeed + Axis::Up * HeadLift);
@@ -167,10 +166,10 @@ Task<> FirstStory::ZombieAttackingCar(EnemyLife unit, Ref<FinalGoalCar> car, Can
 
         _soundPlayer->PlaySound("zombie_grunt", GruntVariants[beat], volume, ESoundSource::Gameplay);
         unit->Model()->SetAttack();
-        co_await Delay(0.5f, token);
+        co_await Delay(0.5f);
         car->DamageAnimation();
         _soundPlayer->PlaySound("zombie_strike", StrikeVariants[beat], volume, ESoundSource::Gameplay);
-        co_await Delay(0.1f, token);
+        co_await Delay(0.1f);
         _soundPlayer->PlaySound("beep", 0, volume, ESoundSource::Gameplay);
         co_await Delay(1, token);
     }

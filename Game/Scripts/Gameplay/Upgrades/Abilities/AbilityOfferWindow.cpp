@@ -80,9 +80,8 @@ void AbilityOfferWindow::Take(int offerNumber, const std::function<void()>& call
 {
     if (!_isOpen || offerNumber != _offerNumber)
         return;
-    // Closing comes first, so that a grant that fails cannot leave the player shut in.
-    Close().Detach();
     callback();
+    Close().Detach();
 }
 
 Task<> AbilityOfferWindow::Close()

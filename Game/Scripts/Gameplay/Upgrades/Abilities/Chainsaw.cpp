@@ -23,7 +23,7 @@ void Chainsaw::Describe(Fields& fields)
     fields.Check(_targetFlyRadius > 0, "targetFlyRadius", "a radius above 0");
 }
 
-void Chainsaw::Awake()
+void Chainsaw::Start()
 {
     _restBeginTimestamp = _currentTime - _restTime;
 }

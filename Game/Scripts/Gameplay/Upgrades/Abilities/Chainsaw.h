@@ -25,7 +25,7 @@ public:
     void UpdateChainsaw(float deltaTime, bool isActiveCombat);
 
 private:
-    void Awake() override;
+    void Start() override;
 
     void Rest(bool isActiveCombat);
     void AddMissingTeeth();

@@ -152,6 +152,10 @@ TEST_F(FirstStoryTest, ResumingAtTheLabOpensTheWayThereButNotTheGraveyard)
 TEST_F(FirstStoryTest, TheFirstWaveCannotBeLost)
 {
     StartAt(2);
+    Player().Health().GiveSecondWind();
+    Player().Health().DealDamage(1e6f, EDamageType::Regular);
+    EXPECT_FALSE(Player().Health().HasSecondWind()) << "a second wind goes first";
+    Player().Health().ToggleInvincibility(false);
     for (int fall = 0; fall < 2; ++fall) {
         Player().Health().DealDamage(1e6f, EDamageType::Regular);
         StepFor(0.5f);
@@ -276,15 +280,6 @@ TEST_F(FirstStoryTest, TheBossStaysDeadWhenHisObjectComesBackAsAWalker)
     Step(2);
     EXPECT_FALSE(IsFighting());
     EXPECT_TRUE(WatchUntil([] { return Story().FinishedTheStory(); }));
-}
-
-TEST_F(FirstStoryTest, TheStoryEndsEvenIfTheCarNeverReportsMoving)
-{
-    WriteAsset("Configs/Clips/CarDriveAway.yaml", "{type: ObjectClip, length: 1}");
-    StartAt(6);
-    ASSERT_NO_FATAL_FAILURE(WatchBossIntro());
-    EXPECT_TRUE(SweepUntil([] { return Story().FinishedTheStory(); }));
-    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("StartMoving")));
 }
 
 // The timeline leaves out the moment that each enemy takes to appear, so a crowded part can outlast it unnoticed.

@@ -46,6 +46,7 @@ public:
     /// The current health grows by as much as the maximum.
     void IncreaseMaxHealth(float multiplier);
     void GiveSecondWind() { ++_secondWinds; }
+    bool HasSecondWind() const { return _secondWinds > 0; }
     /// `amount` is the share that is blocked. It replaces an earlier one of the type.
     void AddImmunity(EDamageType damageType, float amount);
     void RemoveImmunity(EDamageType damageType);
