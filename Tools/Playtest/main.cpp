@@ -8,17 +8,44 @@
 
 namespace {
 
+void DeclareSize(CLI::App& command, const std::function<void(Engine::Vec2i)>& take)
+{
+    const auto read = [take](const std::string& text) {
+        const std::optional<Engine::Vec2i> size = Engine::ParseScreenSize(text);
+        if (!size)
+            throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 1280x720");
+        take(*size);
+    };
+    command.add_option_function<std::string>("--size", read, "The screen's size")->type_name("WxH");
+}
+
+void DeclareScreen(CLI::App& command, Playtest::BenchmarkScreen& screen)
+{
+    const auto read = [&screen](const std::string& name) {
+        screen.quality = name == "low" ? Engine::EQuality::Low : Engine::EQuality::High;
+    };
+    command.add_option_function<std::string>("--render", read, "Draw every frame at this quality")
+        ->check(CLI::IsMember({"low", "high"}));
+    DeclareSize(command, [&screen](Engine::Vec2i size) { screen.size = size; });
+}
+
+void DeclareHordeOptions(CLI::App& command, Playtest::HordeOptions& options)
+{
+    command.add_option("--enemies", options.enemies, "How many are kept alive")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
+    command.add_option("--coins", options.coins, "How many are kept lying about")->check(CLI::NonNegativeNumber);
+    command.add_option("--frames", options.frames, "How many are measured")->check(CLI::PositiveNumber);
+    DeclareScreen(command, options.screen);
+    command.add_option("--picture", options.picture, "Save the last frame as this PNG")->needs("--render");
+}
+
 void DeclarePlayOptions(CLI::App& command, Playtest::PlayOptions& options)
 {
     using Playtest::EBot;
     static const std::map<std::string, EBot> bots{
         {"skilled", EBot::Skilled}, {"idle", EBot::Idle}, {"monkey", EBot::Monkey}};
     const auto readBot = [&options](const std::string& name) { options.bot = bots.at(name); };
-    const auto readSize = [&options](const std::string& text) {
-        options.size = Engine::ParseScreenSize(text);
-        if (!options.size)
-            throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 1280x720");
-    };
     const CLI::Range acts(0, Game::Scripts::FirstStory::ActCount - 1);
 
     command.add_option("--seed", options.seed, "The same seed and options give the same run");
@@ -31,7 +58,7 @@ void DeclarePlayOptions(CLI::App& command, Playtest::PlayOptions& options)
     command.add_option("--new-games", options.newGames, "How often the bot may answer New Game or Restart")
         ->check(CLI::NonNegativeNumber);
     command.add_flag("--phone", options.phone, "Play by touch on a portrait screen");
-    command.add_option_function<std::string>("--size", readSize, "The screen's size")->type_name("WxH");
+    DeclareSize(command, [&options](Engine::Vec2i size) { options.size = size; });
     command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: a fresh folder)");
     command.add_option("--shots", options.shotsFolder, "Save pictures of the run in this folder");
 }
@@ -50,6 +77,16 @@ int main(int argc, char** argv)
     CLI::App* playCommand = app.add_subcommand("play", "Let a bot play the game");
     DeclarePlayOptions(*playCommand, play);
     playCommand->callback([&] { command = [&] { return Playtest::Play(play, std::cout); }; });
+
+    Playtest::HordeOptions horde;
+    CLI::App* hordeCommand = app.add_subcommand("horde", "Time the frames of an endless fight");
+    DeclareHordeOptions(*hordeCommand, horde);
+    hordeCommand->callback([&] { command = [&] { return Playtest::Horde(horde, std::cout); }; });
+
+    Playtest::BenchmarkScreen loadingScreen;
+    CLI::App* loadingCommand = app.add_subcommand("loading", "Time the launch and a restart");
+    DeclareScreen(*loadingCommand, loadingScreen);
+    loadingCommand->callback([&] { command = [&] { return Playtest::TimeLoading(loadingScreen, std::cout); }; });
 
     Playtest::CheckAssetsOptions check;
     CLI::App* checkCommand = app.add_subcommand("check-assets", "Load every asset and report what is wrong");
