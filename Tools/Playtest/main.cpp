@@ -93,6 +93,11 @@ int main(int argc, char** argv)
     checkCommand->add_option("--assets", check.folder, "The asset folder")->check(CLI::ExistingDirectory);
     checkCommand->callback([&] { command = [&] { return Playtest::CheckAssets(check, std::cout); }; });
 
+    std::filesystem::path gallery;
+    CLI::App* galleryCommand = app.add_subcommand("gallery", "Draw contact sheets of the art and the windows");
+    galleryCommand->add_option("folder", gallery, "Where to put them")->required();
+    galleryCommand->callback([&] { command = [&] { return Playtest::DrawGallery(gallery, std::cout); }; });
+
     std::string direction;
     CLI::App* savesCommand = app.add_subcommand("saves", "Convert stored values, one JSON object a line");
     savesCommand->add_option("direction", direction)->required()->check(CLI::IsMember({"encode", "decode"}));

@@ -1,0 +1,110 @@
+#include "Engine/Rendering/Model.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/Scripts/Integrations/Language/PredefinedLanguageProvider.h"
+#include "Game/Scripts/Launch.h"
+#include "Game/Scripts/Localization/Localizer.h"
+#include "Tools/Playtest/Commands.h"
+#include "Tools/Playtest/Gallery/Studio.h"
+#include "Tools/Playtest/Gallery/Windows.h"
+#include "Tools/Playtest/Play/LogRecorder.h"
+#include "Tools/Playtest/Play/RunReport.h"
+#include "Tools/Playtest/TemporaryFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace Playtest {
+
+using namespace Game::Scripts;
+
+namespace {
+
+constexpr Vec2i PhoneSize{1080, 1920};
+constexpr Vec2i DesktopSize{1920, 1080};
+constexpr int SheetWidth = 1920;
+constexpr int ThumbnailFactor = 3;
+constexpr float FrameTime = 1.0f / 60;
+constexpr int SettlingFrames = 80;
+
+RuntimeOptions RuntimeFor(const TemporaryFolder& saves, Vec2i size)
+{
+    return {.assetFolders = {FindAssetFolder()},
+        .saveFolder = saves.Path(),
+        .registerTypes = RegisterTypes,
+        .mobile = size == PhoneSize,
+        .display = EDisplay::Offscreen,
+        .screenSize = size,
+        .quality = EQuality::High};
+}
+
+void Settle(Runtime& runtime)
+{
+    for (int frame = 0; frame < SettlingFrames; ++frame)
+        runtime.Step(FrameTime);
+}
+
+int DrawAssets(const std::filesystem::path& folder)
+{
+    const TemporaryFolder saves;
+    Runtime runtime(RuntimeFor(saves, PhoneSize));
+    Studio studio(runtime);
+    int files = studio.Models().Save(folder / "models");
+    files += studio.Effects().Save(folder / "effects");
+    files += studio.Icons().Save(folder / "icons");
+    for (const std::string& model : Service<AssetLibrary>().List(Model::Extension))
+        files += studio.Clips(model).Save(folder / ("clips-" + Service<AssetLibrary>().Load<Model>(model).Name()));
+    return files;
+}
+
+/// Each window at full size, and all of them small on one sheet.
+int DrawWindows(const std::filesystem::path& folder, ELanguage language, Vec2i size)
+{
+    const TemporaryFolder saves;
+    RuntimeOptions options = RuntimeFor(saves, size);
+    options.systemLanguage = language == ELanguage::Russian ? "ru" : "en";
+    const std::string name = fmt::format("windows-{}-{}x{}", options.systemLanguage, size.x, size.y);
+    std::filesystem::create_directories(folder / name);
+
+    Runtime runtime(options);
+    Launch();
+    const PredefinedLanguageProvider provider(language);
+    const Localizer localizer(Service<AssetLibrary>().Load<LocalizationTable>("Texts/LocalizationTable"), provider);
+
+    ContactSheet sheet(SheetWidth * ThumbnailFactor / size.x);
+    int files = 0;
+    for (const WindowRecipe& window : WindowRecipes()) {
+        Service<Scene>().Load(window.scene);
+        runtime.Step(FrameTime);
+        if (window.open) {
+            Settle(runtime);
+            window.open(Service<Scene>().Services());
+        }
+        Settle(runtime);
+        const Texture picture = runtime.Screenshot();
+        picture.SavePng(folder / name / fmt::format("{}.png", window.name));
+        sheet.Add(ContactSheet::Shrunk(picture, ThumbnailFactor));
+        ++files;
+    }
+    return files + sheet.Save(folder / name);
+}
+
+}
+
+int DrawGallery(const std::filesystem::path& folder, std::ostream& output)
+{
+    RunReport logged;
+    const LogRecorder log(logged);
+    Log::SetPrintLevel(Log::ELevel::Warning);
+    std::filesystem::create_directories(folder);
+
+    int files = DrawAssets(folder);
+    for (const ELanguage language : {ELanguage::English, ELanguage::Russian}) {
+        for (const Vec2i& size : {PhoneSize, DesktopSize})
+            files += DrawWindows(folder, language, size);
+    }
+    output << nlohmann::json{{"files", files}, {"errors", logged.errors}, {"warnings", logged.warnings}} << std::endl;
+    return logged.errors == 0 ? 0 : 1;
+}
+
+}

@@ -1,0 +1,115 @@
+#include "Tools/Playtest/Gallery/Windows.h"
+
+#include "Engine/Rendering/Sprite.h"
+#include "Game/Scripts/Economy/Wallet.h"
+#include "Game/Scripts/Gameplay/GameplayFinish.h"
+#include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
+#include "Game/Scripts/Gameplay/Story/CutsceneSkipInterface.h"
+#include "Game/Scripts/Gameplay/Story/DialogueWindow.h"
+#include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
+#include "Game/Scripts/Gameplay/Upgrades/UpgradeManager.h"
+#include "Game/Scripts/Gameplay/Upgrades/WeaponUnlockWindow.h"
+#include "Game/Scripts/Gameplay/Upgrades/WeaponsConfig.h"
+#include "Game/Scripts/Gameplay/UserInterface/GoalHint.h"
+#include "Game/Scripts/Gameplay/UserInterface/WaveIncomingNotification.h"
+#include "Game/Scripts/Gameplay/UserInterface/ZombieTimelineHud.h"
+#include "Game/Scripts/Settings/GameSettings.h"
+
+namespace Playtest {
+
+using namespace Game::Scripts;
+
+namespace {
+
+constexpr const char* Sandbox = "Sandbox";
+
+template <class T>
+const T* Load(const std::string& name)
+{
+    return &Service<AssetLibrary>().Load<T>(name);
+}
+
+void GrantAbilities(Container& services)
+{
+    for (const AbilityConfig* ability : std::span(services.Resolve<AbilityConfigPool>().Abilities).first(5))
+        services.Resolve<PlayerAbilityUser>().ActivateAbility(*ability);
+}
+
+void ShowWave(Container& services)
+{
+    GrantAbilities(services);
+    GoalHint& goal = services.Resolve<GoalHint>();
+    goal.SetPrimaryData(Load<Sprite>("Icons/Items/Wheel"), "goal_wheel", nullptr);
+    goal.Show().Detach();
+    ZombieTimelineHud& timeline = services.Resolve<ZombieTimelineHud>();
+    timeline.Show().Detach();
+    timeline.SetIcons({0.3f, 0.9f}, {0.6f});
+    timeline.SetFill(0.4f);
+    services.Resolve<WaveIncomingNotification>().Play().Detach();
+}
+
+void ShowBossFight(Container& services)
+{
+    BossHealthDisplay& bar = services.Resolve<BossHealthDisplay>();
+    bar.Show().Detach();
+    bar.SetValue(0.6f);
+    services.Resolve<CutsceneSkipInterface>().Show(0.0f).Detach();
+}
+
+void ShowLevelUp(Container& services)
+{
+    services.Resolve<Wallet>().AddCurrency(ECurrency::Coin, services.Resolve<UpgradeManager>().RequiredScore());
+}
+
+void ShowWeaponUnlock(Container& services)
+{
+    WeaponUnlockWindow& window = services.Resolve<WeaponUnlockWindow>();
+    window.SetData({Load<WeaponConfig>("Configs/Weapons/PumpShotgun"), Load<WeaponConfig>("Configs/Weapons/Ak")},
+        {[] { }, [] { }});
+    window.Show().Detach();
+}
+
+void ShowDialogue(Container& services)
+{
+    const DialogueInfo dialogue{{{Load<Sprite>("Icons/Items/SurvivorAngry"), "dialogue_wake_up_1"}}};
+    services.Resolve<DialogueWindow>().ShowDialogue(dialogue, [] { return false; }).Detach();
+}
+
+void ShowDefeat(Container& services, bool canRevive)
+{
+    GrantAbilities(services);
+    services.Resolve<GameplayFinish>().ManageLose(canRevive).Detach();
+}
+
+void ShowVictory(Container& services)
+{
+    GrantAbilities(services);
+    services.Resolve<GameplayFinish>().ManageVictory(1234, "68").Detach();
+}
+
+}
+
+std::vector<WindowRecipe> WindowRecipes()
+{
+    return {
+        {"boot", "Boot"},
+        {"intro", "Intro"},
+        {"wave", Sandbox, ShowWave},
+        {"boss", Sandbox, ShowBossFight},
+        {"dialogue", Sandbox, ShowDialogue},
+        {"level-up", Sandbox, ShowLevelUp},
+        {"ability-offer", Sandbox,
+            [](Container& s) { s.Resolve<AbilityManager>().ShowOfferWindow(2, false).Detach(); }},
+        {"ad-offer", Sandbox, [](Container& s) { s.Resolve<AbilityManager>().ShowOfferWindow(1, true).Detach(); }},
+        {"weapon-unlock", Sandbox, ShowWeaponUnlock},
+        {"settings", Sandbox, [](Container& s) { s.Resolve<GameSettings>().Show(); }},
+        {"lose", Sandbox, [](Container& s) { ShowDefeat(s, true); }},
+        {"lose-for-good", Sandbox, [](Container& s) { ShowDefeat(s, false); }},
+        {"victory", Sandbox, ShowVictory},
+    };
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Injection/Container.h"
+
+#include <functional>
+#include <vector>
+
+namespace Playtest {
+
+/// How to bring one of the game's windows onto the screen.
+struct WindowRecipe {
+    const char* name;
+    const char* scene;
+    std::function<void(Engine::Container& services)> open; ///< Called once the scene has started; may be empty.
+};
+
+std::vector<WindowRecipe> WindowRecipes();
+
+}
