@@ -11,6 +11,16 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+/// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes what its globals held for leaks.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+#endif
+
 namespace Engine {
 
 namespace {
