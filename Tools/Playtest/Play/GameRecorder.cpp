@@ -25,6 +25,7 @@ void GameRecorder::BeginScene()
     const Scene& scene = Service<Scene>();
     _report.liveObjects.push_back(scene.ObjectCount());
     _enemies.clear();
+    _lastHealth = 0;
     const std::vector<BreakableItem*> breakables = scene.FindAll<BreakableItem>();
     _breakables.assign(breakables.begin(), breakables.end());
 }
@@ -43,11 +44,8 @@ void GameRecorder::RecordFrame(const GameView& game)
     _report.deaths += isDead && !_wasDead;
     _wasDead = isDead;
 
-    if (!_report.acts.empty()) {
-        RunReport::Act& act = _report.acts.back();
-        act.lowestHealth = std::min(act.lowestHealth, Clamp01(game.HealthShare()));
-        act.peakEnemies = std::max(act.peakEnemies, static_cast<int>(_enemies.size()));
-    }
+    if (!_report.acts.empty())
+        RecordActFigures(game);
 
     if (const Progress progress = ProgressOf(game); progress != _progress) {
         _progress = progress;
@@ -82,6 +80,22 @@ void GameRecorder::CountEnemies(const GameView& game)
             _enemies.emplace_back(*enemy);
     }
     _report.peakEnemies = std::max(_report.peakEnemies, static_cast<int>(_enemies.size()));
+}
+
+void GameRecorder::RecordActFigures(const GameView& game)
+{
+    RunReport::Act& act = _report.acts.back();
+    act.lowestHealth = std::min(act.lowestHealth, Clamp01(game.HealthShare()));
+    act.peakEnemies = std::max(act.peakEnemies, static_cast<int>(_enemies.size()));
+
+    const float health = game.player.Health().CurrentHealth();
+    act.healthLost += std::max(std::exchange(_lastHealth, health) - health, 0.0f);
+
+    const double elapsed = _report.seconds - std::exchange(_lastFrameTime, _report.seconds);
+    if (PlayerAbilityUser::IsActiveCombat && game.Window() == EWindow::None)
+        act.fightSeconds += elapsed;
+    if (!act.firstLevelUp && game.upgrades.CurrentLevel() > act.level)
+        act.firstLevelUp = _report.seconds - act.seconds;
 }
 
 void GameRecorder::HashState(const GameView& game)

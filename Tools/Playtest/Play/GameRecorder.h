@@ -38,6 +38,7 @@ private:
     };
 
     void CountEnemies(const GameView& game);
+    void RecordActFigures(const GameView& game);
     void HashState(const GameView& game);
     Progress ProgressOf(const GameView& game) const;
 
@@ -46,6 +47,8 @@ private:
     std::vector<EnemyLife> _enemies; ///< Of the last frame.
     std::vector<Ref<const BreakableItem>> _breakables;
     bool _wasDead = false;
+    float _lastHealth = 0;
+    double _lastFrameTime = 0;
     Progress _progress;
     double _progressTime = 0;
 };

@@ -27,7 +27,9 @@ std::string RunReport::ToJson() const
     for (const Act& act : acts) {
         actList.push_back({{"act", act.act}, {"seconds", Rounded(act.seconds)}});
         actFigures.push_back({{"act", act.act}, {"level", act.level}, {"lowest_health", Rounded(act.lowestHealth)},
-            {"peak_enemies", act.peakEnemies}});
+            {"peak_enemies", act.peakEnemies}, {"health_lost", Rounded(act.healthLost)},
+            {"fight_seconds", Rounded(act.fightSeconds)},
+            {"first_level_up", act.firstLevelUp ? Json(Rounded(*act.firstLevelUp)) : Json()}});
     }
 
     Json json;

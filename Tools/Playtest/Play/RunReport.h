@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct RunReport {
         int level = 0;          ///< When it started.
         float lowestHealth = 1; ///< As a share of the maximum.
         int peakEnemies = 0;
+        float healthLost = 0;                 ///< In all, however much was healed.
+        double fightSeconds = 0;              ///< In a wave or against the boss, windows aside.
+        std::optional<double> firstLevelUp{}; ///< Seconds into the act.
     };
 
     /// One line.
