@@ -50,7 +50,12 @@ def dashed_ring(canvas):
 
 def target_ring(canvas):
     canvas.paint(canvas.coverage(shapes.disc(0, 0, 54)) * (0.18 + 0.3 * fade(canvas.radius(), 0.5, 1)), WHITE)
-    canvas.flat(shapes.ring(53, 4) + around(path('M50-6L39 0L50 6Z', 2), 4) + shapes.ring(8, 3))
+    canvas.flat(shapes.ring(8, 3))
+    warning_rim(canvas)
+
+
+def warning_rim(canvas):
+    canvas.flat(shapes.ring(53, 4) + around(path('M50-6L39 0L50 6Z', 2), 4))
 
 
 def spark_streak(canvas):
@@ -162,6 +167,7 @@ def trail():
 def sprites():
     yield from icons(128, [soft_glow, spark_streak, star, hit_burst, muzzle_flash, smoke_puff, flame, droplet, bubble,
                            shard, plus, grunt_mark, chevron_strip, floor_dot, floor_arrow])
-    yield from icons(256, [disc, ring, soft_ring, dashed_ring, target_ring, crit_burst, splat, crack, scorch])
+    yield from icons(256, [disc, ring, soft_ring, dashed_ring, target_ring, warning_rim, crit_burst, splat, crack,
+                           scorch])
     yield from icons(768, [thin_ring])
     yield trail()

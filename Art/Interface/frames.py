@@ -79,7 +79,7 @@ def bars():
             fill.solid(box(0, 0, inner * 2, inner, inner / 2), tone, outline=0, lip=0, gloss=0)
             fill.shine(box(0, -inner * 0.26, inner * 1.4, inner * 0.22, inner * 0.11), 0.45)
             yield Sprite(f'BarFill{name}{suffix}', fill, (inner // 2, 0, inner // 2, 0))
-    for name, tone in (('On', GOLD), ('Off', NIGHT)):
+    for name, tone in (('On', GOLD), ('Off', Tone('E6D8BC', 'D8C8A8', 'C4B28E'))):
         pip = Canvas(48, 48, outline=4, lip=4)
         pip.solid(path('M0-14L14 0L0 14L-14 0Z', 8), tone)
         yield Sprite('Pip' + name, pip)

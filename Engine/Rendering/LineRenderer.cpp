@@ -36,6 +36,7 @@ void LineRenderer::Describe(Fields& fields)
     fields.Data("scrollSpeed", _scrollSpeed);
     fields.Data("blend", _style.blend);
     fields.Data("layer", _style.layer);
+    fields.Data("onTop", _onTop);
     fields.Check(_tileLength >= 0, "tileLength", "0 or more");
 }
 
@@ -82,7 +83,7 @@ void LineRenderer::Draw(DrawContext& context)
 
     DrawStyle style = _style;
     style.repeat = _tileLength > 0;
-    style.depth = _facing == EFacing::Ground ? EDepth::Decal : EDepth::Tested;
+    style.depth = _onTop ? EDepth::OnTop : _facing == EFacing::Ground ? EDepth::Decal : EDepth::Tested;
     const float scroll = style.repeat ? std::fmod(Time::Now() * _scrollSpeed, _tileLength) : 0;
     for (RibbonPoint& point : ribbon) {
         point.color = Lerp(_startColor, EndColor(), point.u / length) * _tint;

@@ -22,7 +22,7 @@ namespace Engine {
 ///       sprite: Icons/Effects/FloorDot
 ///       tileLength: 0.8       # world units for each repeat; 0 stretches the sprite over the line
 ///       scrollSpeed: 1.5      # world units a second, towards the last point
-///       blend: Alpha          # also `layer`
+///       blend: Alpha          # also `layer`, and `onTop: true` to show through meshes
 class LineRenderer final : public Component, public IDrawable {
 public:
     void Describe(Fields& fields) override;
@@ -54,6 +54,7 @@ private:
     Color _tint;
     float _tileLength = 0;
     float _scrollSpeed = 0;
+    bool _onTop = false;
     DrawStyle _style;
 };
 

@@ -32,6 +32,7 @@ void MeshRenderer::Describe(Fields& fields)
     fields.Data("outline", _outline.width);
     fields.Data("outlineColor", _outline.color);
     fields.Data("castsShadow", _castsShadow);
+    fields.Data("showsThrough", _showsThrough);
     fields.Data("blobRadius", _blobRadius);
     fields.Data("emission", _emission);
     fields.Data("tint", _tint);

@@ -34,13 +34,14 @@ struct ModelPart {
 ///       pivot: WheelRearLeft
 ///       outline: 0.03              # width; also `outlineColor`
 ///       castsShadow: true
+///       showsThrough: false        # seen faintly through whatever covers it
 ///       blobRadius: 0.55           # or [x, z]: a soft patch on the ground below; the only shadow at low quality
 ///       tint: FFFFFF               # the first values of the properties; also `emission` and `dither`
 class MeshRenderer final : public Component, public RosterMember<MeshRenderer> {
 public:
     void Describe(Fields& fields) override;
 
-    /// "_Emission" is added to the lit colour; "_Tint" multiplies it, and its alpha dissolves the mesh.
+    /// "_Emission" brightens the lit colour; "_Tint" multiplies it, and its alpha dissolves the mesh.
     /// Any other name throws.
     void SetColor(std::string_view property, Color value);
     Color GetColor(std::string_view property) const;
@@ -61,6 +62,7 @@ private:
     ModelPart _part;
     Outline _outline;
     bool _castsShadow = true;
+    bool _showsThrough = false;
     Vec2 _blobRadius;
     Color _emission = Colors::Black;
     Color _tint = Colors::White;

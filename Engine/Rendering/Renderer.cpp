@@ -19,6 +19,7 @@ namespace Engine {
 namespace {
 
 constexpr GLuint WindowFramebuffer = 0;
+constexpr float GhostOpacity = 0.65f;
 
 std::string_view ContextRendererName()
 {
@@ -82,6 +83,9 @@ public:
         BeginSeeThrough();
         _meshPainter.DrawBlends();
         _worldPainter.Draw(_world);
+        DrawGhosts();
+
+        BeginSeeThrough();
         _screenPainter.Draw(_screen, Vec2(size) / Vec2(Service<Device>().ScreenSize()));
     }
 
@@ -122,6 +126,24 @@ private:
         glViewport(0, 0, size.x, size.y);
         glClearColor(_lighting.background.r, _lighting.background.g, _lighting.background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    /// Blends the nearest surface of the meshes that show through over the picture: where nothing covers them, that
+    /// changes nothing.
+    void DrawGhosts()
+    {
+        BeginSolids();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        _meshPainter.DrawGhosts();
+
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_BLEND);
+        glBlendColor(0, 0, 0, GhostOpacity);
+        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+        _meshPainter.DrawGhosts();
+        glDepthFunc(GL_LESS);
     }
 
     static void BeginSolids()

@@ -26,6 +26,7 @@ public:
     /// Also forgets the characters' own colours.
     void SetText(std::string_view text);
     void SetFontSize(float size);
+    void SetOutlineColor(Engine::Color color) { _outlineColor = color; }
 
     /// In code points.
     std::size_t CharacterCount() const;

@@ -36,8 +36,13 @@ struct CheckAssetsOptions {
 
 int CheckAssets(const CheckAssetsOptions& options, std::ostream& output);
 
+struct GalleryOptions {
+    std::filesystem::path folder;
+    std::optional<Engine::Vec2i> windowSize; ///< If given, only the windows are drawn, at this size.
+};
+
 /// Draws contact sheets of the models, clips, effects, icons and windows into a folder.
-int DrawGallery(const std::filesystem::path& folder, std::ostream& output);
+int DrawGallery(const GalleryOptions& options, std::ostream& output);
 
 /// Turns `{type, value}` lines into `{stored}` lines, or `{type, stored}` lines into `{value}` or `{error}` lines.
 int ConvertSaves(bool encode, std::istream& input, std::ostream& output);

@@ -8,7 +8,7 @@
 
 namespace {
 
-void DeclareSize(CLI::App& command, const std::function<void(Engine::Vec2i)>& take)
+CLI::Option* DeclareSize(CLI::App& command, const std::function<void(Engine::Vec2i)>& take)
 {
     const auto read = [take](const std::string& text) {
         const std::optional<Engine::Vec2i> size = Engine::ParseScreenSize(text);
@@ -16,7 +16,7 @@ void DeclareSize(CLI::App& command, const std::function<void(Engine::Vec2i)>& ta
             throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 1280x720");
         take(*size);
     };
-    command.add_option_function<std::string>("--size", read, "The screen's size")->type_name("WxH");
+    return command.add_option_function<std::string>("--size", read, "The screen's size")->type_name("WxH");
 }
 
 void DeclareScreen(CLI::App& command, Playtest::BenchmarkScreen& screen)
@@ -61,6 +61,8 @@ void DeclarePlayOptions(CLI::App& command, Playtest::PlayOptions& options)
     DeclareSize(command, [&options](Engine::Vec2i size) { options.size = size; });
     command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: a fresh folder)");
     command.add_option("--shots", options.shotsFolder, "Save pictures of the run in this folder");
+    command.add_flag("--low-quality", options.lowQuality, "Draw the pictures as a weak machine does");
+    command.add_option("--record", options.soundFile, "Save the sound of the run in this WAV file");
 }
 
 }
@@ -93,9 +95,12 @@ int main(int argc, char** argv)
     checkCommand->add_option("--assets", check.folder, "The asset folder")->check(CLI::ExistingDirectory);
     checkCommand->callback([&] { command = [&] { return Playtest::CheckAssets(check, std::cout); }; });
 
-    std::filesystem::path gallery;
+    Playtest::GalleryOptions gallery;
     CLI::App* galleryCommand = app.add_subcommand("gallery", "Draw contact sheets of the art and the windows");
-    galleryCommand->add_option("folder", gallery, "Where to put them")->required();
+    galleryCommand->add_option("folder", gallery.folder, "Where to put them")->required();
+    DeclareSize(*galleryCommand, [&](Engine::Vec2i size) {
+        gallery.windowSize = size;
+    })->description("Draw only the windows, on a screen of this size");
     galleryCommand->callback([&] { command = [&] { return Playtest::DrawGallery(gallery, std::cout); }; });
 
     std::string direction;

@@ -1,6 +1,6 @@
 """Guns and what their bullets hit."""
 from catalogue import CLEAR, FAINT, LOUD, MODEST, QUIET, sound
-from layers import METAL, STONE, WOOD, bubble, burst, chime, latch, run, struck, thump, whoosh
+from layers import METAL, WOOD, bubble, burst, chime, latch, run, struck, thump, whoosh
 from synth import decay, drive, mix, reverb, sine, vary
 
 
@@ -68,12 +68,6 @@ def weapon_pickup():
 def bullet_hit(variant):
     return mix((thump(0.09, 520 + 60 * variant, 150), 1), (burst(0.05, 600, vary(2800)), 0.9),
                (bubble(0.06, vary(480, 0.2)), 0.35, 0.012))
-
-
-@sound(FAINT, variants=3)
-def bullet_wall(variant):
-    ricochet = decay(sine(0.2, (2400 + 350 * variant, 1500, 1200)), 0.01)
-    return mix((struck(0.07, vary(850, 0.2), STONE), 1), (burst(0.08, 800, 4500), 0.6), (ricochet, 0.16, 0.015))
 
 
 @sound(QUIET + 1, variants=3)

@@ -109,6 +109,11 @@ void MeshPainter::DrawBlends()
     DrawPass(EPass::Blend, &MeshBatch::blend);
 }
 
+void MeshPainter::DrawGhosts()
+{
+    DrawPass(EPass::Solid, &MeshBatch::ghost);
+}
+
 void MeshPainter::DrawPass(EPass pass, IndexRange MeshBatch::* range)
 {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);

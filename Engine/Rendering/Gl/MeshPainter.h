@@ -49,6 +49,7 @@ struct MeshBatch {
     IndexRange solid; ///< With the hull, if it is outlined.
     IndexRange blend;
     IndexRange shadow;
+    IndexRange ghost; ///< Drawn once more, faintly, over everything.
     bool posed = false;
     bool dithered = false;
 };
@@ -68,6 +69,7 @@ public:
     void DrawShadows();
     void DrawSolids();
     void DrawBlends();
+    void DrawGhosts();
 
 private:
     enum class EPass { Shadow, Solid, Blend };

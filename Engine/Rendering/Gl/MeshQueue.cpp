@@ -137,8 +137,8 @@ void MeshQueue::Gather(const MeshRenderer& renderer, const FrameSetup& frame, Me
             _lastFirstBone = painter.AddPose(*renderer._part.model, renderer._pose->Matrices());
         instance.firstBone = _lastFirstBone;
     }
-    const int variant =
-        (instance.outlineWidth > 0 ? Outlined : 0) | (casts ? Casting : 0) | (opacity < 1 ? Dithered : 0);
+    const int variant = (instance.outlineWidth > 0 ? Outlined : 0) | (casts ? Casting : 0)
+        | (opacity < 1 ? Dithered : 0) | (renderer._showsThrough ? ShowingThrough : 0);
     part.instances[variant].push_back(instance);
 }
 
@@ -199,6 +199,8 @@ void MeshQueue::Submit(Part& part, MeshPainter& painter)
             .dithered = (variant & Dithered) != 0};
         if (variant & Outlined && !part.isBare)
             batch.solid.count += part.ranges.hull.count;
+        if (variant & ShowingThrough)
+            batch.ghost = batch.solid;
         painter.Add(batch, part.instances[variant]);
         part.instances[variant].clear();
     }

@@ -22,7 +22,7 @@ public:
 
 private:
     /// The bits of a batch's number within its part.
-    enum EVariant { Outlined = 1, Casting = 2, Dithered = 4, VariantCount = 8 };
+    enum EVariant { Outlined = 1, Casting = 2, Dithered = 4, ShowingThrough = 8, VariantCount = 16 };
 
     struct Part {
         Part(const MergedMesh& merged, bool posed);

@@ -72,6 +72,13 @@ vec3 Encode(vec3 light)
     return max(0.662003 * root2 + 0.684122 * root4 - 0.323584 * root8 - 0.022541 * light, 0.0);
 }
 
+// Emission brightens the colour and lights the rim, so that a model under a white flash keeps its features.
+vec3 Emit(vec3 base, vec3 normal)
+{
+    float rim = 1.0 - abs(dot(normal, viewForward.xyz));
+    return base + emission.rgb * (base * 0.3 + (1.0 - base) * (0.2 + 0.7 * rim * rim));
+}
+
 void main()
 {
     bool isHull = binding.w == Hull;
@@ -103,12 +110,13 @@ void main()
     vec3 sun = sunLight.rgb * max(dot(normal, towardsSun.xyz), 0.0);
 
     bool isLit = binding.w == Lit;
-    shown = vec4(isHull ? outline.rgb : Encode(isLit ? cooled * (ambient + sun) : albedo) + emission.rgb, color.a);
+    vec3 surface = Emit(Encode(isLit ? cooled * (ambient + sun) : albedo), normal);
+    shown = vec4(isHull ? outline.rgb : surface, color.a);
 #if BLENDED
     shown.a *= 1.0 - tint.w;
 #endif
 #if SHADOWED
-    shownInShade = isLit ? Encode(cooled * ambient) + emission.rgb : shown.rgb;
+    shownInShade = isLit ? Emit(Encode(cooled * ambient), normal) : shown.rgb;
     // Looking from a little above the surface keeps it from shading itself.
     shadowPoint = (worldToSun * vec4(world + normal * shadowShape.z * 2.5, 1.0)).xyz * 0.5 + 0.5;
 #endif

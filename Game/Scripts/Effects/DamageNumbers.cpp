@@ -14,6 +14,13 @@ constexpr float Scatter = 0.5f;
 constexpr Vec3 Rise{0, 0.5f, 0};
 constexpr float FirstScale = 0.5f;
 constexpr float LastScale = 0.8f;
+constexpr Color DarkOutline{0.106f, 0.078f, 0.188f, 1};
+
+/// A coloured number is too dark to stand out from a dark outline.
+Color OutlineFor(Color color)
+{
+    return color == DamageNumbers::DefaultColor ? DarkOutline : Colors::White;
+}
 
 void Pose(Text& label, Vec3 position, Color color, float scale)
 {
@@ -34,6 +41,7 @@ void DamageNumbers::Show(Vec3 position, std::string_view text, Color color)
 {
     Text& label = _textsFactory.Get();
     label.SetText(text);
+    label.SetOutlineColor(OutlineFor(color));
     label.Object().SetRotation(_cameraProvider.Camera().Rotation());
     Fly(label, position, color).Detach();
 }

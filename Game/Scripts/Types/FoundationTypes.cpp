@@ -6,6 +6,7 @@
 #include "Game/Scripts/DI/ProjectInstaller.h"
 #include "Game/Scripts/Gameplay/Inputs/DesktopPlayerInput.h"
 #include "Game/Scripts/Gameplay/Inputs/Joystick.h"
+#include "Game/Scripts/Gameplay/Inputs/KeyboardHint.h"
 #include "Game/Scripts/Gameplay/Inputs/MobilePlayerInput.h"
 #include "Game/Scripts/Gameplay/PlayerInitialStateConfig.h"
 #include "Game/Scripts/Gameplay/Story/CutsceneSkipInterface.h"
@@ -29,8 +30,8 @@ void RegisterFoundationTypes(TypeRegistry& types)
 {
     types.Add<BootScreen, IntroManager, GameStartSelection, ProjectInstaller, IntegrationInstaller,
         GameplayModeInstaller, GeneralEffectsInstaller, EffectsInstaller, PlayerInitialStateConfig, LocalizationTable,
-        GameSettings, Joystick, MobilePlayerInput, DesktopPlayerInput, CutsceneSkipInterface, ProxyTrigger,
-        CancelTokenDisableSource, LifetimeCallbacks, TransformScaleAnimation, PlatformSpecificObject,
+        GameSettings, Joystick, MobilePlayerInput, DesktopPlayerInput, KeyboardHint, CutsceneSkipInterface,
+        ProxyTrigger, CancelTokenDisableSource, LifetimeCallbacks, TransformScaleAnimation, PlatformSpecificObject,
         GenericStartActionForDifferentScreens, FrameCounter, DestroyDebug>();
 }
 

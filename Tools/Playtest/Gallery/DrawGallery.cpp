@@ -32,7 +32,7 @@ RuntimeOptions RuntimeFor(const TemporaryFolder& saves, Vec2i size)
     return {.assetFolders = {FindAssetFolder()},
         .saveFolder = saves.Path(),
         .registerTypes = RegisterTypes,
-        .mobile = size == PhoneSize,
+        .mobile = size.y > size.x,
         .display = EDisplay::Offscreen,
         .screenSize = size,
         .quality = EQuality::High};
@@ -71,7 +71,7 @@ int DrawWindows(const std::filesystem::path& folder, ELanguage language, Vec2i s
     const PredefinedLanguageProvider provider(language);
     const Localizer localizer(Service<AssetLibrary>().Load<LocalizationTable>("Texts/LocalizationTable"), provider);
 
-    ContactSheet sheet(SheetWidth * ThumbnailFactor / size.x);
+    ContactSheet sheet(std::max(1, SheetWidth * ThumbnailFactor / size.x));
     int files = 0;
     for (const WindowRecipe& window : WindowRecipes()) {
         Service<Scene>().Load(window.scene);
@@ -91,17 +91,19 @@ int DrawWindows(const std::filesystem::path& folder, ELanguage language, Vec2i s
 
 }
 
-int DrawGallery(const std::filesystem::path& folder, std::ostream& output)
+int DrawGallery(const GalleryOptions& options, std::ostream& output)
 {
     RunReport logged;
     const LogRecorder log(logged);
     Log::SetPrintLevel(Log::ELevel::Warning);
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(options.folder);
 
-    int files = DrawAssets(folder);
+    const std::vector<Vec2i> sizes =
+        options.windowSize ? std::vector{*options.windowSize} : std::vector{PhoneSize, DesktopSize};
+    int files = options.windowSize ? 0 : DrawAssets(options.folder);
     for (const ELanguage language : {ELanguage::English, ELanguage::Russian}) {
-        for (const Vec2i& size : {PhoneSize, DesktopSize})
-            files += DrawWindows(folder, language, size);
+        for (const Vec2i& size : sizes)
+            files += DrawWindows(options.folder, language, size);
     }
     output << nlohmann::json{{"files", files}, {"errors", logged.errors}, {"warnings", logged.warnings}} << std::endl;
     return logged.errors == 0 ? 0 : 1;

@@ -38,12 +38,16 @@ void GrantAbilities(Container& services)
         services.Resolve<PlayerAbilityUser>().ActivateAbility(*ability);
 }
 
-void ShowWave(Container& services)
+void ShowGoal(Container& services)
 {
-    GrantAbilities(services);
     GoalHint& goal = services.Resolve<GoalHint>();
     goal.SetPrimaryData(Load<Sprite>("Icons/Items/Wheel"), "goal_wheel", nullptr);
     goal.Show().Detach();
+}
+
+void ShowWave(Container& services)
+{
+    GrantAbilities(services);
     ZombieTimelineHud& timeline = services.Resolve<ZombieTimelineHud>();
     timeline.Show().Detach();
     timeline.SetIcons({0.3f, 0.9f}, {0.6f});
@@ -97,6 +101,7 @@ std::vector<WindowRecipe> WindowRecipes()
     return {
         {"boot", "Boot"},
         {"intro", "Intro"},
+        {"goal", Sandbox, ShowGoal},
         {"wave", Sandbox, ShowWave},
         {"boss", Sandbox, ShowBossFight},
         {"dialogue", Sandbox, ShowDialogue},

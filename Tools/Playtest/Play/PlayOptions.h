@@ -23,6 +23,8 @@ struct PlayOptions {
     std::optional<Engine::Vec2i> size;
     std::filesystem::path saveFolder;  ///< A fresh one when empty.
     std::filesystem::path shotsFolder; ///< Nothing is drawn when empty.
+    bool lowQuality = false;           ///< Of the pictures.
+    std::filesystem::path soundFile;   ///< Nothing is mixed when empty.
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Tools/Playtest/Play/Playthrough.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Injection/Container.h"
@@ -77,6 +78,8 @@ Playthrough::Playthrough(const PlayOptions& options, RunReport& report)
 {
     if (!options.shotsFolder.empty())
         _photographer.emplace(_runtime, options.shotsFolder);
+    if (!options.soundFile.empty())
+        _soundTrack.emplace(options.soundFile, Audio::LoopbackSampleRate);
     Service<Scene>().Loaded.Subscribe(*this, &Playthrough::OnSceneLoaded);
 }
 
@@ -108,7 +111,8 @@ RuntimeOptions Playthrough::PrepareRuntime() const
     runtime.mobile = _options.phone;
     runtime.screenSize = _options.size.value_or(_options.phone ? PhoneSize : DesktopSize);
     runtime.display = _options.shotsFolder.empty() ? EDisplay::None : EDisplay::Offscreen;
-    runtime.quality = EQuality::High;
+    runtime.quality = _options.lowQuality ? EQuality::Low : EQuality::High;
+    runtime.audio = _options.soundFile.empty() ? EAudioDevice::None : EAudioDevice::Loopback;
     return runtime;
 }
 
@@ -155,6 +159,8 @@ void Playthrough::Step()
     }
     if (_photographer)
         _photographer->Observe(_game ? &*_game : nullptr, _report.seconds);
+    if (_soundTrack)
+        _soundTrack->Append(Service<Audio>().TakeRecording());
 }
 
 std::optional<EOutcome> Playthrough::Outcome() const

@@ -6,6 +6,7 @@
 #include "Tools/Playtest/Play/Photographer.h"
 #include "Tools/Playtest/Play/PlayOptions.h"
 #include "Tools/Playtest/Play/RunReport.h"
+#include "Tools/Playtest/Play/WavWriter.h"
 #include "Tools/Playtest/TemporaryFolder.h"
 
 namespace Playtest {
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<IBot> _bot;
     GameRecorder _recorder;
     std::optional<Photographer> _photographer;
+    std::optional<WavWriter> _soundTrack;
     std::optional<GameView> _game; ///< None on the boot screen.
     int _gameplayScenes = 0;
     bool _hasReachedLastAct = false;
