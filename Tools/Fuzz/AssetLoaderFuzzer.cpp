@@ -2,6 +2,7 @@
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Service.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
