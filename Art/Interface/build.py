@@ -1,4 +1,4 @@
-"""Draws the interface sprites, the upgrade icons and the effect textures into Assets/Icons."""
+"""Draws the interface sprites, the upgrade icons, the effect textures and the flags into Assets."""
 import sys
 from pathlib import Path
 
@@ -10,15 +10,16 @@ import frames
 import symbols
 import upgrades
 
-ICONS = Path(__file__).resolve().parents[2] / 'Assets' / 'Icons'
-FOLDERS = (('Ui', frames), ('Ui', symbols), ('Ui', branding), ('Upgrades', upgrades), ('Effects', effects))
+ASSETS = Path(__file__).resolve().parents[2] / 'Assets'
+FOLDERS = (('Icons/Ui', frames.sprites), ('Icons/Ui', symbols.sprites), ('Icons/Ui', branding.sprites),
+           ('Icons/Upgrades', upgrades.sprites), ('Icons/Effects', effects.sprites), ('Sprites/I18n', symbols.flags))
 
 
 def main():
-    for folder_name, module in FOLDERS:
-        folder = ICONS / folder_name
+    for folder_name, draw in FOLDERS:
+        folder = ASSETS / folder_name
         folder.mkdir(parents=True, exist_ok=True)
-        for sprite in module.sprites():
+        for sprite in draw():
             sprite.canvas.save(folder / f'{sprite.name}.png')
             if sprite.border:
                 (folder / f'{sprite.name}.yaml').write_text(f'border: {list(sprite.border)}\n')

@@ -183,7 +183,7 @@ def flag(code):
             canvas.paint(cloth * canvas.coverage(line(lines, width)), colour)
     canvas.paint((cloth - lowered(cloth, -7)) * 0.25, INK)
     canvas.paint((cloth - lowered(cloth, 4)) * 0.35, WHITE)
-    return Sprite('Flag' + code, canvas)
+    return Sprite(code, canvas)
 
 
 def sprites():
@@ -191,4 +191,7 @@ def sprites():
                            drop, lens, checkmark, timeline_zombie_on, timeline_zombie_off, timeline_chest_on,
                            timeline_chest_off, clock, no_entry, tap_arrow, tap_hand, skip, lock, drop_down_arrow])
     yield from icons(384, [skull, trophy])
-    yield from map(flag, FLAG_STRIPES)
+
+
+def flags():
+    return map(flag, FLAG_STRIPES)

@@ -23,7 +23,7 @@ public:
     const std::string& SystemLanguage() const { return _systemLanguage; }
     const ApplicationFacts& Application() const { return _application; }
     /// Asks the system anew on every call.
-    DeviceFacts Facts() const { return DeviceFacts::Query(_application.identifier); }
+    DeviceFacts Facts() const { return DeviceFacts::Query(); }
 
     /// In pixels.
     Vec2i ScreenSize() const { return _screenSize; }

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
@@ -30,24 +29,13 @@ std::string ProcessorField(std::string_view name)
     return {};
 }
 
-/// 64-bit FNV-1a: too short for the machine's 128-bit id to be recovered from it.
-std::string Digest(std::string_view text)
-{
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char c : text)
-        hash = (hash ^ c) * 0x100000001b3;
-    return fmt::format("{:016x}", hash);
 }
 
-}
-
-DeviceFacts DeviceFacts::Query(const std::string& applicationIdentifier)
+DeviceFacts DeviceFacts::Query()
 {
     utsname system{};
     uname(&system);
-    const std::string machineId = FirstLine("/etc/machine-id");
     return {
-        .uniqueIdentifier = Digest(applicationIdentifier + (machineId.empty() ? system.nodename : machineId)),
         .model = FirstLine("/sys/devices/virtual/dmi/id/product_name"),
         .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
         .processorType = ProcessorField("model name"),

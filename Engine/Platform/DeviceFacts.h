@@ -6,8 +6,6 @@ namespace Engine {
 
 /// What the system tells of the machine. A fact that it does not tell is empty or zero.
 struct DeviceFacts {
-    /// Stable for this machine and application, and of no use for recognising the machine elsewhere.
-    std::string uniqueIdentifier;
     std::string model;
     std::string operatingSystem;
     std::string processorType;
@@ -15,7 +13,7 @@ struct DeviceFacts {
     int processorMegahertz = 0;
     int memoryMegabytes = 0;
 
-    static DeviceFacts Query(const std::string& applicationIdentifier);
+    static DeviceFacts Query();
 };
 
 /// The user's preferred language as a lower-case ISO 639 code such as "ru"; empty when unknown.

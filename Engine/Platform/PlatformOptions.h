@@ -27,6 +27,12 @@ struct ApplicationFacts {
     std::string version = STALLWOOD_VERSION;
     std::string installerName;             ///< The store that installed it; empty when none did.
     std::string icon = "Icons/Ui/AppIcon"; ///< The name of a PNG asset.
+    std::string advertisingId;             ///< What the system gives it to show ads by; a desktop gives none.
+#ifdef NDEBUG
+    bool isDebugBuild = false;
+#else
+    bool isDebugBuild = true;
+#endif
 };
 
 /// From a text such as "1280x720"; none when it is malformed or no screen is of that size.

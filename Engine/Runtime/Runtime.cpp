@@ -10,6 +10,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Navigation/Navigation.h"
+#include "Engine/Network/HttpClient.h"
 #include "Engine/Particles/ParticleUpdater.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Device.h"
@@ -41,6 +42,7 @@ struct Runtime::Services {
     ServiceSlot<Device> device;
     ServiceSlot<Input> input;
     ServiceSlot<StoredSettings> settings;
+    ServiceSlot<HttpClient> http;
     ServiceSlot<TypeRegistry> types;
     ServiceSlot<AssetLibrary> assets;
     ServiceSlot<Layers> layers;
@@ -94,6 +96,7 @@ Runtime::~Runtime()
 {
     Services& s = *_services;
     Log::Guard("Quitting", [&] { s.device->Quitting.Raise(); });
+    s.http->FinishBeforeQuit();
     s.scene->Clear();
 }
 
@@ -106,6 +109,7 @@ void Runtime::Step(float realDelta)
         (*s.window)->PollEvents();
     s.input->BeginFrame();
     s.ui->SendPointerEvents();
+    s.http->Update();
 
     s.scene->LoadRequested();
     s.scene->StartNew();

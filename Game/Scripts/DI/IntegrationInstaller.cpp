@@ -4,7 +4,7 @@
 #include "Game/Scripts/Gameplay/PlayerInitialStateConfig.h"
 #include "Game/Scripts/Integrations/Ads/FakeAds.h"
 #include "Game/Scripts/Integrations/Language/PredefinedLanguageProvider.h"
-#include "Game/Scripts/Integrations/PlatformCalls/FakePlatformCalls.h"
+#include "Game/Scripts/Integrations/PlatformCalls/TavrennPlatformCalls.h"
 #include "Game/Scripts/Integrations/Saves/StoredSettingsSaveLoad.h"
 
 namespace Game::Scripts::DI {
@@ -18,7 +18,7 @@ void IntegrationInstaller::InstallBindings(ContainerBuilder& builder)
 {
     builder.Singleton<StoredSettingsSaveLoad, ISaveLoad>();
     builder.Singleton<FakeAds, IAds>();
-    builder.Singleton<FakePlatformCalls, IPlatformCalls>();
+    builder.Singleton<TavrennPlatformCalls, IPlatformCalls>();
 
     const ELanguage language = Service<Device>().IsEditor() ? _initialStateConfig->EditorLanguage : ELanguage::English;
     builder.SingletonFrom<ILanguageProvider>(

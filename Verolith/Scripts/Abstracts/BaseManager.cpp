@@ -1,0 +1,29 @@
+#include "Verolith/Scripts/Abstracts/BaseManager.h"
+
+#include "Engine/Platform/Device.h"
+#include "Verolith/Scripts/TRManager.h"
+
+namespace Tavrenn::Verolith {
+
+TRManager& BaseManager::Root()
+{
+    return *TRMANAGER;
+}
+
+const TRConfig& BaseManager::Configuration()
+{
+    return Root().TrConfig();
+}
+
+void BaseManager::Awake()
+{
+    Service<Device>().Quitting.Subscribe(*this, &BaseManager::OnApplicationQuit);
+}
+
+void BaseManager::OnDestroy()
+{
+    if (!_isQuitting)
+        OnDestroyNotQuitting();
+}
+
+}

@@ -1,0 +1,39 @@
+#include "Verolith/Scripts/I18n/I18nElement.h"
+
+#include "Engine/Assets/Fields.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Ui/Text.h"
+#include "Verolith/Scripts/I18n/I18nManager.h"
+#include "Verolith/Scripts/TRManager.h"
+
+namespace Tavrenn::Verolith {
+
+void I18nElement::Describe(Fields& fields)
+{
+    fields.Required("key", _key);
+}
+
+void I18nElement::Awake()
+{
+    BaseManager::Awake();
+    _text = GetComponent<Text>();
+    if (!_text) {
+        Log::Error("Text component not found for translation");
+        return;
+    }
+    Root().i18nManager->Register(*this);
+    Refresh();
+}
+
+void I18nElement::OnDestroyNotQuitting()
+{
+    if (TRMANAGER)
+        Root().i18nManager->Unregister(*this);
+}
+
+void I18nElement::Refresh()
+{
+    _text->SetText(Root().i18nManager->Translate(_key));
+}
+
+}
