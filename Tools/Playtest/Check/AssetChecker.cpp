@@ -11,6 +11,7 @@
 #include "Game/Scripts/Sounds/AudioClipPool.h"
 #include "Tools/Playtest/Check/SourceScanner.h"
 #include "Tools/Playtest/Commands.h"
+#include "Verolith/Scripts/TRBootstrapper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -230,6 +231,8 @@ void AssetChecker::CreateEverything()
 {
     // Without the services, every template would fail for that one reason.
     if (!Attempt(std::string(Project) + ".yaml", [] { Service<Scene>().LoadProject(Project); }))
+        return;
+    if (!Attempt("Templates/Verolith/TRManager.yaml", Tavrenn::Verolith::TRBootstrapper::ExecuteTRManager))
         return;
     for (const std::string& name : _scenes) {
         if (name != Stage)

@@ -17,6 +17,7 @@
 #include "Game/Scripts/Gameplay/UserInterface/WaveIncomingNotification.h"
 #include "Game/Scripts/Gameplay/UserInterface/ZombieTimelineHud.h"
 #include "Game/Scripts/Settings/GameSettings.h"
+#include "Tools/Playtest/Gallery/PublisherWindows.h"
 
 namespace Playtest {
 
@@ -98,7 +99,7 @@ void ShowVictory(Container& services)
 
 std::vector<WindowRecipe> WindowRecipes()
 {
-    return {
+    std::vector<WindowRecipe> recipes{
         {"boot", "Boot"},
         {"intro", "Intro"},
         {"goal", Sandbox, ShowGoal},
@@ -115,6 +116,8 @@ std::vector<WindowRecipe> WindowRecipes()
         {"lose-for-good", Sandbox, [](Container& s) { ShowDefeat(s, false); }},
         {"victory", Sandbox, ShowVictory},
     };
+    std::ranges::move(PublisherWindowRecipes(Sandbox), std::back_inserter(recipes));
+    return recipes;
 }
 
 }

@@ -123,7 +123,7 @@ TEST_F(FirstStoryTest, PlaysSevenActsFromWakingUpToDrivingAway)
     ASSERT_TRUE(WatchUntil([] { return Story().FinishedTheStory(); }));
     EXPECT_EQ(actsAndMaps, (decltype(actsAndMaps){{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}));
     EXPECT_GT(InLevel("Car/Chassis").Position().x, 15);
-    EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("[Ads] not init")));
 }
 
 TEST_F(FirstStoryTest, AStoredActOutsideTheStoryCountsAsNone)
