@@ -27,7 +27,8 @@ namespace {
 constexpr std::string_view SceneFolder = "Scenes/";
 constexpr std::string_view TemplateFolder = "Templates/";
 constexpr const char* Project = "Templates/Project";
-constexpr const char* Stage = "Scenes/Sandbox"; ///< Has every service that a template may ask for.
+constexpr const char* Stage = "Scenes/Sandbox";             ///< Has every service that a template may ask for.
+constexpr std::string_view NoAdsWarning = "[Ads] not init"; ///< Having no ad units is no fault of the assets.
 constexpr float FrameTime = 1.0f / 60;
 
 AssetLibrary& Assets()
@@ -90,6 +91,8 @@ void AssetChecker::Blame(std::string_view what)
 
 void AssetChecker::OnLogLine(Log::ELevel level, std::string_view line)
 {
+    if (line.ends_with(NoAdsWarning))
+        return;
     if (level != Log::ELevel::Info)
         Blame(line);
 }
