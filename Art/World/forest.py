@@ -1,12 +1,11 @@
 """Plants the forest round the open ground, and sprinkles the ground itself."""
 import random
+from math import cos, sin, tau
 from random import uniform
-
-from Kit import GLOW
 
 import nature
 from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, PASSAGES, floor_distance, nearest_area, rim
-from terrain import EXTENT, SETTLED, grass, open_distance, road_distance, wobble
+from terrain import EXTENT, SETTLED, SPOT, blob, grass, open_distance, road_distance, wobble
 from world import DETAILS, HIDDEN_PER_HEIGHT, TREES, rising_area_at, scatter
 
 FOLIAGE = {JUNKYARD: nature.DRY, GRAVEYARD: nature.COLD, LAB: nature.SICKLY}
@@ -19,9 +18,6 @@ FOREST_LITTER = (
     (2.6, nature.flowers, ('D0D4C0',)), (1, nature.flowers, ('9898DC',)),
     (3.5, nature.fern, (nature.GREEN,)), (1.3, nature.toadstools, ()), (2, nature.pebbles, ('8791A8',)),
     (1, nature.twig, ()), (1.5, nature.leaves, ('5C9448', '84A04C')))
-COLD_LITTER = (
-    (2, nature.flowers, ('9C9CD8',)), (2.5, nature.fern, (nature.COLD,)), (1.2, nature.toadstools, ('58C8D8', GLOW)),
-    (2, nature.pebbles, ('7880A0',)), (4, nature.leaves, ('5C5490', '8C6468')))
 
 
 def foliage_at(x, z):
@@ -92,17 +88,52 @@ def plant_undergrowth(world):
                 world.place(DETAILS, nature.fern, x, z, uniform(0, 360), uniform(0.9, 1.3), (foliage_at(x, z),))
 
 
+def plant_bed(world, x, z, heart, fringe, radius=1.15, floor=None):
+    """An island of low growth on darker ground: one outlined thing, as (prop, look), amid a ring of small ones.
+
+    Gathering the detail into beds leaves calm ground between them for the fight to be read against.
+    """
+    if road_distance(x, z) > radius * 0.9:
+        blob(world, x, z, radius, SPOT, floor or (lambda a, b: grass(a, b) * 0.68))
+    if heart:
+        world.place(TREES, heart[0], x, z, uniform(-35, 35), uniform(1, 1.25), heart[1], 2, radius=0.5, shadow=0.35)
+    count, start = round(radius * 4), uniform(0, tau)
+    for step in range(count):
+        angle, reach = start + tau * step / count + uniform(-0.3, 0.3), radius * uniform(0.8, 1.05)
+        a, b = x + cos(angle) * reach * 1.15, z + sin(angle) * reach * 0.9
+        if road_distance(a, b) > 0.1 and world.is_free(a, b, 0.1):
+            _drop(world, fringe, a, b)
+    world.take(x, z, radius * 0.8)
+
+
+def plant_beds(world, area, kinds, spacing, allowed=lambda x, z: True, floor=None):
+    """Beds round the foot of the area's round cover, and then wherever there is room. A kind is (heart, fringe)."""
+    for cover in area.cover:
+        if len(cover.size) == 1 and cover.prop != 'campfire' and allowed(cover.x, cover.z):
+            plant_bed(world, cover.x, cover.z, None, random.choice(kinds)[1], cover.reach + 0.55, floor)
+    beds = []
+    points = list(scatter(area.bounds, 1))
+    for x, z in sorted(points, key=lambda point: -area.distance(*point) + uniform(0, 5)):
+        if area.distance(x, z) < -0.9 and road_distance(x, z) > 0.9 and allowed(x, z) and world.is_free(x, z, 1.15) \
+                and all((x - a) ** 2 + (z - b) ** 2 > spacing ** 2 for a, b in beds):
+            beds.append((x, z))
+            plant_bed(world, x, z, *random.choice(kinds), uniform(0.95, 1.3), floor)
+
+
+def _drop(world, litter, x, z):
+    _, prop, look = random.choices(litter, [weight for weight, _, _ in litter])[0]
+    yaw = uniform(-30, 30) if prop in (nature.flowers, nature.spikes) else uniform(0, 360)
+    world.place(DETAILS, prop, x, z, yaw, uniform(0.85, 1.2), look, variants=2)
+    world.take(x, z, 0.3)
+
+
 def strew(world, area, litter, spacing, allowed=lambda x, z: road_distance(x, z) > 0.3):
     """Scatters small things that can be walked over: in drifts, and thickest by the edge, to leave calm ground."""
-    weights = [weight for weight, _, _ in litter]
     for x, z in scatter(area.bounds, spacing):
         inside = -area.distance(x, z)
         likelihood = 0.8 if inside < 2.2 else 0.42 + wobble(x, z, 0.25, 13) * 1.3
         if inside > 0.3 and random.random() < likelihood and allowed(x, z) and world.is_free(x, z, 0.35):
-            _, prop, look = random.choices(litter, weights)[0]
-            yaw = uniform(-30, 30) if prop is nature.flowers else uniform(0, 360)
-            world.place(DETAILS, prop, x, z, yaw, uniform(0.8, 1.15), look, variants=2)
-            world.take(x, z, 0.3)
+            _drop(world, litter, x, z)
 
 
 def sow_tufts(world, is_paved):

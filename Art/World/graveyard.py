@@ -9,9 +9,9 @@ import forest
 import nature
 from layout import GRAVEYARD, rim
 from terrain import PAVING, blob_outline, dirt, road_distance
-from world import DETAILS, GROUND, PROPS, halo, headroom, scatter
+from world import GROUND, PROPS, halo, headroom, scatter
 
-STONE, DARK_STONE, CARVING, IRON = '8A94B2', '6E7896', '505878', '4A4668'
+STONE, DARK_STONE, CARVING, IRON = 'A0A8C4', '7A84A4', '505878', '4A4668'
 COLD_LIGHT, CANDLE_LIGHT = '4FE8C8', 'FFB050'
 ROUND, CROSS, OBELISK = range(3)
 
@@ -62,7 +62,7 @@ def tomb(mesh):
     mesh.box((1.1, 2.1, 0.6), (0, 0, 0.48), STONE, bevel=0.05, shade=0.45)
     mesh.box((0.85, 1.85, 0.02), (0, 0, 0.78), COLD_LIGHT, bevel=0, material=GLOW)
     with mesh.at((0.14, 0.16, 0.89), (0, 0, -13)):
-        mesh.box((1.2, 2.15, 0.2), (0, 0, 0), '9AA4C0', bevel=0.07, taper=(0.88, 0.94))
+        mesh.box((1.2, 2.15, 0.2), (0, 0, 0), 'B0B8D0', bevel=0.07, taper=(0.88, 0.94))
         mesh.box((0.16, 1.3, 0.07), (0, 0, 0.12), CARVING, bevel=0, material=PLAIN)
         mesh.box((0.64, 0.16, 0.08), (0, 0.28, 0.12), CARVING, bevel=0, material=PLAIN)
 
@@ -139,7 +139,7 @@ def crypt(mesh, roof):
 def pumpkin(mesh):
     for lobe in range(5):
         with mesh.at(rotation=(0, 0, lobe * 72)):
-            mesh.ball((0.24, 0.22, 0.26), (0, 0.13, 0.22), 'E07A2E', detail=1, shade=0.45)
+            mesh.ball((0.24, 0.22, 0.26), (0, 0.13, 0.22), 'C0603A', detail=1, shade=0.45)
     mesh.rod((0, 0, 0.42), (0.05, 0, 0.6), 0.05, 0.035, '4C7A4A', sides=4)
 
 
@@ -153,7 +153,7 @@ def bones(mesh):
 
 def ledger(mesh):
     """A gravestone laid flush with the ground."""
-    mesh.box((0.85, 1.5, 0.1), (0, 0, 0.005), '64708E', bevel=0, taper=(0.9, 0.95), material=PLAIN)
+    mesh.box((0.85, 1.5, 0.1), (0, 0, 0.005), '626E90', bevel=0, taper=(0.9, 0.95))
     for half_x, half_y, y in ((0.05, 0.42, 0.05), (0.22, 0.05, 0.22)):
         mesh.poly([(-half_x, y - half_y, 0.059), (half_x, y - half_y, 0.059), (half_x, y + half_y, 0.059),
                    (-half_x, y + half_y, 0.059)], '444C6C')
@@ -161,7 +161,11 @@ def ledger(mesh):
 
 COVER = (mourner, headstones_a, headstones_b, tomb, lantern)
 CRYPTS = ((-36.5, 50.2, 1.15, '5A5494'), (-44.2, 50.4, 0.8, '3F6C8C'), (-28.8, 50.4, 0.8, '3F6C8C'))
-LITTER = forest.COLD_LITTER + ((1.1, bones, ()), (0.7, candles, ()))
+LITTER = ((2, nature.pebbles, ('7880A0',)), (4, nature.leaves, ('5C6498', '7C6C88')), (0.5, bones, ()))
+FRINGE = ((3, nature.fern, (nature.COLD,)), (1.5, nature.spikes, ('A890E0',)), (1, nature.flowers, ('ACB0E0',)),
+          (1, nature.toadstools, ('58C8D8', GLOW)), (1, candles, ()))
+BEDS = tuple((heart, FRINGE) for heart in ((nature.shrub, (nature.COLD,)), (nature.shrub, (nature.COLD, 'C8C0F0')),
+                                           (nature.stones, (DARK_STONE,)), (ledger, ()), (ledger, ())))
 
 
 def dress(world):
@@ -200,8 +204,5 @@ def finish(world):
         if road_distance(x, z) < -0.2 and random.random() < 0.85:
             colour = dirt(x, z) * uniform(1.35, 1.9)
             world.tile(GROUND, x, z).poly([(*point, PAVING) for point in blob_outline(x, z, 0.26, 6, 1.15)], colour)
-    for x, z in scatter(GRAVEYARD.bounds, 3.4, jitter=0.2):
-        if GRAVEYARD.distance(x, z) < -1.2 and road_distance(x, z) > 1 and world.is_free(x, z, 1) \
-                and random.random() < 0.6:
-            world.place(DETAILS, ledger, x, z, uniform(-12, 12), radius=0.8, shadow=0)
-    forest.strew(world, GRAVEYARD, LITTER, 1.55)
+    forest.plant_beds(world, GRAVEYARD, BEDS, 3.9)
+    forest.strew(world, GRAVEYARD, LITTER, 2)

@@ -7,8 +7,8 @@ from Kit import GLOW, PLAIN, mix, palette, rgb
 import forest
 import nature
 from layout import JUNKYARD, rim
-from terrain import PAINT, PAVING, blob, blob_outline, grass, road_distance
-from world import PROPS, halo, headroom, scatter
+from terrain import blob_outline, grass, puddle, road_distance, soil, tracks
+from world import GROUND, PROPS, halo, headroom
 
 PAINTS = ('4A9A9C', 'C9A040', '5C7FB8', '9A5C8C', '8C9A6A', 'B0684A')
 SHEETS = ('A8603E', '8A4A36', '6C8496', '4A8C8C', 'B88A48')
@@ -181,32 +181,45 @@ def junk_heap(mesh):
     mesh.rod((-0.3, -0.7, 0.2), (0.5, 0.5, 1.05), 0.07, 0.07, palette.STEEL, sides=5)
 
 
-def plank(mesh):
-    mesh.box((1.1, 0.2, 0.05), (0, 0, 0.05), '9A7650', bevel=0, material=PLAIN)
-    mesh.box((0.7, 0.18, 0.05), (0.1, 0.1, 0.09), '80603F', (0, 0, 40), bevel=0, material=PLAIN)
+def weighbridge(mesh):
+    """A steel deck, flush with the ground, where the road ends."""
+    mesh.box((4, 4.4, 0.08), (0, 0, 0), '8A8480', bevel=0, material=PLAIN)
+    for x in (-0.8, 0.8):
+        for y in (-1.3, 0, 1.3):
+            mesh.box((1.54, 1.24, 0.02), (x, y, 0.04), rgb('6C7488') * uniform(0.88, 1.1), bevel=0, material=PLAIN)
+    for x in (-1.8, 1.8):
+        for step in range(8):
+            mesh.box((0.24, 0.5, 0.1), (x, step * 0.5 - 1.75, 0.05), '4A4C64' if step % 2 else 'B89848', bevel=0,
+                     material=PLAIN)
 
 
-def fallen_sheet(mesh, colour):
-    for fold in range(5):
-        mesh.box((0.17, 1.05 + uniform(-0.06, 0.06), 0.02), (fold * 0.16 - 0.32, 0, 0.07), colour,
-                 (0, 18 if fold % 2 else -18, 0), bevel=0, material=PLAIN, shade=0.1)
+def buried_tyres(mesh):
+    tyre(mesh, (0, 0, 0.06), (10, 8, 0), '565870')
+    tyre(mesh, (0.62, 0.3, 0.02), (62, 0, -30), '4A4C64')
 
 
-def hubcap(mesh):
-    mesh.lathe([(0.26, 0.03), (0.22, 0.08), (0.1, 0.07), (0, 0.12)], (0, 0, 0), palette.STEEL, smooth=False,
-               material=PLAIN)
+def pallet(mesh):
+    for y in (-0.38, 0.38):
+        mesh.box((1.15, 0.14, 0.1), (0, y, 0.05), '6E5440', bevel=0)
+    for x in (-0.45, -0.15, 0.15, 0.45):
+        mesh.box((0.22, uniform(0.9, 1.05), 0.05), (x, 0, 0.12), '9A7A56', (0, 0, uniform(-4, 4)), bevel=0)
 
 
-def tins(mesh):
-    for x, y, colour in ((0, 0, 'A85A48'), (0.4, 0.25, palette.STEEL), (-0.2, 0.45, '4A8C8C')):
-        with mesh.at((x, y, 0.1), (0, 0, uniform(0, 180))):
-            mesh.rod((-0.12, 0, 0), (0.12, 0, 0), 0.08, 0.08, colour, sides=5, material=PLAIN)
+def old_pipes(mesh):
+    for y, turn, colour in ((-0.16, 4, '9A5C40'), (0.16, -7, '74849C')):
+        with mesh.at((0, y, 0.1), (0, 0, turn)):
+            mesh.rod((-0.7, 0, 0), (0.65, 0, 0), 0.14, 0.14, colour)
+            mesh.rod((0.5, 0, 0), (0.7, 0, 0), 0.19, 0.19, colour, smooth=False)
 
 
 COVER = (wreck_teal, wreck_yellow, tyre_stacks, oil_drums, fire_drum, scrap_bales)
-LITTER = ((2, plank, ()), (1, fallen_sheet, (SHEETS[1],)), (0.7, fallen_sheet, (SHEETS[2],)), (0.8, hubcap, ()),
-          (2, tins, ()), (3, nature.pebbles, ('9A8A78',)), (2.5, nature.fern, (nature.DRY,)),
-          (0.8, nature.flowers, ('C8C4A8',)))
+WEEDS = ((4, nature.fern, (nature.DRY,)), (1, nature.flowers, ('D8D0B0',)), (1, nature.spikes, ('C8805C',)))
+BEDS = tuple((heart, WEEDS) for heart in ((buried_tyres, ()), (buried_tyres, ()), (pallet, ()), (old_pipes, ()),
+                                          (nature.shrub, (nature.DRY,)), (nature.shrub, (nature.DRY,))))
+LITTER = ((1, nature.pebbles, ('A89070',)),)
+WEEDY_GROUND = '66743E'
+TRACKS = ([(-15, 24), (-11, 31), (-6, 33), (-2, 27), (-1, 21)], [(2, 26), (6, 31), (12, 33), (14, 40), (12, 46)],
+          [(-15, 35), (-9, 36), (-7, 42), (-2, 46)])
 LANDMARKS = (  # prop, x, z, yaw, look, half its length
     (crane, 3.5, 50.3, 0, (), 1.8), (shack, -7, 49.3, 0, (), 2), (container, 9.6, 49.9, 4, ('A8543C',), 2.3),
     (wreck_pile, -1.2, 49.8, 0, PAINTS[5:], 1.8), (wreck_pile, -12.2, 49.9, -8, PAINTS[1:4], 1.8),
@@ -217,6 +230,7 @@ def dress(world):
     for prop, x, z, yaw, look, half_length in LANDMARKS:
         world.place_long(prop, x, z, yaw, half_length, 1.3, look)
     world.take(-0.7, 50.3, 1.6)
+    world.place(GROUND, weighbridge, *JUNKYARD.reserved['Wheel'][0], radius=2.5, shadow=0)
     for x, z in ((-4.2, 48.8), (6.4, 48.8), (-17.3, 37.1), (17.3, 37.1)):
         world.place(PROPS, floodlight, x, z, radius=0.3)
         world.light(x, z - 1.6, 3, WORK_LIGHT, 0.17)
@@ -239,9 +253,9 @@ def dress(world):
 
 
 def finish(world):
-    for x, z in scatter(JUNKYARD.bounds, 5.5):
-        if JUNKYARD.distance(x, z) < -1.5 and road_distance(x, z) > 1:
-            radius = uniform(0.45, 0.9)
-            blob(world, x, z, radius, PAVING, lambda a, b: grass(a, b) * 0.55)
-            blob(world, x, z, radius * 0.62, PAINT, lambda a, b: rgb('3C3644'))
-    forest.strew(world, JUNKYARD, LITTER, 1.55)
+    for line in TRACKS:
+        tracks(world, line, 1.5, 0.3, lambda x, z: soil(x, z) * 0.84)
+    for x, z, radius in ((-6.8, 33.8, 0.6), (8.2, 34.6, 0.5), (-0.3, 24, 0.5)):
+        puddle(world, x, z, radius)
+    forest.plant_beds(world, JUNKYARD, BEDS, 4, floor=lambda x, z: mix(grass(x, z) * 0.8, WEEDY_GROUND, 0.7))
+    forest.strew(world, JUNKYARD, LITTER, 2)

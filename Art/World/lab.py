@@ -10,13 +10,14 @@ import forest
 import junkyard
 import nature
 from layout import LAB, rim
-from terrain import PAINT, PAVING, STAIN, Road, wobble
+from terrain import PAINT, PAVING, RUT, STAIN, Road, flat, smoothstep, square, wobble
 from world import DETAILS, GROUND, PROPS, halo
 
 CONCRETE, PANEL, TRIM, HAZARD, DARK = '8C9AA8', 'B8C8D0', '2F8C94', 'E8B830', '2A2C44'
 GOO, DEEP_GOO, SPARK = '9CFF4C', '1FA85A', '7FE8FF'
-SLAB, JOINT = 2, 0.05
-CENTRE = (36.5, 34.5)
+FLOOR, PAINTED_FLOOR = '74849A', '4C8890'
+SLAB, JOINT = 2, 0.035
+CENTRE = (36.5, 34)
 
 
 def vat(mesh):
@@ -147,28 +148,19 @@ def laboratory(mesh):
 
 
 def drain(mesh):
-    mesh.box((0.95, 0.95, 0.06), (0, 0, 0.02), '3C4660', bevel=0, material=PLAIN)
+    mesh.box((0.95, 0.95, 0.06), (0, 0, 0.02), '66748A', bevel=0, material=PLAIN)
     for slot in range(4):
         x = slot * 0.2 - 0.3
         mesh.poly([(x - 0.045, -0.34, 0.056), (x + 0.045, -0.34, 0.056), (x + 0.045, 0.34, 0.056),
-                   (x - 0.045, 0.34, 0.056)], '38B868', GLOW)
-
-
-def papers(mesh):
-    for sheet in range(3):
-        with mesh.at((uniform(-0.45, 0.45), uniform(-0.45, 0.45), 0.056 + sheet * 0.005), (0, 0, uniform(0, 180))):
-            mesh.poly([(-0.14, -0.19, 0), (0.14, -0.19, 0), (0.14, 0.19, 0.03), (-0.14, 0.19, 0)], 'A8B4B8')
-
-
-def flask(mesh, colour):
-    mesh.lathe([(0.15, 0), (0.05, 0.26), (0.05, 0.4)], (0, 0, 0.14), 'A8D8E0', (0, 100, 0), sides=6, material=PLAIN)
-    mesh.poly(nature.disc(0.17, 0.056, 7, (0.52, 0.03)), colour, GLOW)
+                   (x - 0.045, 0.34, 0.056)], '404C62')
 
 
 COVER = (vat, generator, toxic_drums, coil)
-YARD_LITTER = ((2, papers, ()), (0.3, flask, ('9850B0',)), (0.3, flask, ('3890B0',)), (3, nature.pebbles, ('788494',)))
-VERGE_LITTER = ((3, nature.fern, (nature.SICKLY,)), (1.2, nature.toadstools, ('9C58C8', GLOW)),
-                (1, nature.pebbles, ('788494',)))
+YARD_LITTER = ((1, nature.pebbles, ('8894A0',)),)
+WEEDS = ((4, nature.fern, (nature.SICKLY,)), (1.2, nature.toadstools, ('9C58C8', GLOW)),
+         (1, nature.spikes, ('58D0C0',)))
+BEDS = (((nature.shrub, (nature.SICKLY, 'C878F0')), WEEDS), ((nature.shrub, (nature.SICKLY,)), WEEDS),
+        ((nature.stones, (CONCRETE,)), WEEDS))
 CABLES = (
     [(28.4, 27.2), (30.5, 28.5), (32, 25.8), (34.5, 27.6), (36.5, 27)],
     [(31, 40), (30, 43), (32, 45.5), (31.5, 48.5)],
@@ -181,15 +173,20 @@ def _slab_centre(x, z):
     return tuple((floor((value - origin) / SLAB) + 0.5) * SLAB + origin for value, origin in zip((x, z), (0.5, 0)))
 
 
+def _is_drive(x, z):
+    """The painted way from the gate, through the middle of the yard, to the laboratory's door."""
+    across, along = abs(x - CENTRE[0]), z - CENTRE[1]
+    return (abs(along) < 2 and x < CENTRE[0]) or (across < 2 and along > 0) or max(across, abs(along)) < 4
+
+
 def is_paved(x, z):
     """The concrete gives way to weeds towards the yard's edge, and in a few holes."""
     x, z = _slab_centre(x, z)
     inside = -LAB.distance(x, z)
-    on_drive = abs(z - 34) < 2 or (abs(x - 36.5) < 4 and z > 40)
     if inside < 0.4:
         return False
-    return on_drive or (Vector((x, z)) - Vector(CENTRE)).length < 6 or \
-        min(inside, 4) * 0.17 + wobble(x, z, 0.37, 12) > 0.36
+    return _is_drive(x, z) or any(cover.distance(x, z) < 1.8 for cover in LAB.cover) or \
+        min(inside, 4) * 0.17 + wobble(x, z, 0.37, 12) > 0.46
 
 
 def _pave(world):
@@ -199,15 +196,17 @@ def _pave(world):
         if not is_paved(x, z):
             continue
         mesh = world.tile(GROUND, x, z)
-        tone = mix('4E5C6C', '5C6C78', uniform(0, 1))
+        dusk = 0.55 + 0.45 * smoothstep(0, 8, -LAB.distance(x, z))
+        tone = rgb(PAINTED_FLOOR if _is_drive(x, z) else FLOOR) * dusk * uniform(0.94, 1.06)
+        flat(mesh, square(x - SLAB / 2, z - SLAB / 2, SLAB), (RUT + PAVING) / 2, lambda a, b: tone * 0.68)
         with mesh.at((x, z, PAVING), (0, 0, random.randrange(4) * 90)):
             chip = uniform(0.2, 0.55) if random.random() < 0.35 else 0.05
             points = [(-half, -half), (half, -half), (half, half - chip), (half - chip * 1.3, half), (-half, half)]
-            mesh.poly([(*point, 0) for point in points], [tone * uniform(0.88, 1.08) for _ in points])
-            if random.random() < 0.3:
+            mesh.poly([(*point, 0) for point in points], [tone * uniform(0.95, 1.04) for _ in points])
+            if random.random() < 0.16:
                 start = uniform(-0.5, 0.3)
                 crack = [(start, -half), (start + 0.25, -0.5), (start + 0.05, -0.1), (start + 0.45, 0.4)]
-                _ribbon(mesh, crack, 0.03, PAINT - PAVING, '303C4C', taper=True)
+                _ribbon(mesh, crack, 0.03, PAINT - PAVING, tone * 0.66, taper=True)
 
 
 def _ribbon(mesh, line, half_width, height, colour, taper=False):
@@ -230,7 +229,7 @@ def _paint_arc(mesh, centre, inner, outer, start, end, colour):
 
 
 def _paint(world):
-    worn = mix(HAZARD, '56646F', 0.68)
+    worn = mix('C8E0D8', PAINTED_FLOOR, 0.78)
     mesh = world.tile(GROUND, *CENTRE)
     _paint_arc(mesh, CENTRE, 3.1, 3.35, 0, 360, worn)
     _paint_arc(mesh, CENTRE, 0.01, 0.45, 0, 360, worn)
@@ -239,12 +238,12 @@ def _paint(world):
     for centre in [(cover.x, cover.z) for cover in LAB.cover if cover.prop == 'vat'] + LAB.reserved['Engine']:
         for dash in range(16):
             _paint_arc(world.tile(GROUND, *centre), centre, 1.4, 1.68, dash * 22.5, (dash + 1) * 22.5,
-                       rgb(DARK) * 1.4 if dash % 2 else rgb(HAZARD) * 0.55)
+                       '48546A' if dash % 2 else mix(HAZARD, FLOOR, 0.45))
     for x in (23.5, 26, 28.5, 31):
         world.tile(GROUND, x, 34).poly([(x + a, 34 + b, STAIN) for a, b in (
             (-0.6, -0.9), (-0.1, -0.9), (0.6, 0), (-0.1, 0.9), (-0.6, 0.9), (0.1, 0))], worn)
     for cable in CABLES:
-        _ribbon(world.tile(GROUND, *cable[1]), Road(cable, 0).line, 0.065, STAIN + 0.004, '22263C')
+        _ribbon(world.tile(GROUND, *cable[1]), Road(cable, 0).line, 0.055, STAIN + 0.004, '4A566C')
 
 
 def dress(world):
@@ -274,8 +273,10 @@ def dress(world):
 def finish(world):
     _pave(world)
     _paint(world)
-    for x, z in ((27.5, 37), (33.5, 45), (45.5, 31), (31.5, 31), (41.5, 25), (45.5, 41), (39.5, 45)):
+    for x, z in ((27.5, 37), (33.5, 45), (45.5, 31), (31.5, 31)):
         world.place(DETAILS, drain, x, z, radius=0.7, shadow=0)
     world.take(*CENTRE, 3)
-    forest.strew(world, LAB, YARD_LITTER, 2, is_paved)
-    forest.strew(world, LAB, VERGE_LITTER, 1.4, lambda x, z: not is_paved(x, z))
+    forest.plant_beds(world, LAB, BEDS, 2.6,
+                      lambda x, z: not any(is_paved(*at) for at in square(x - 0.4, z - 0.4, 0.8)))
+    forest.strew(world, LAB, YARD_LITTER, 2.8, is_paved)
+    forest.strew(world, LAB, WEEDS, 1.5, lambda x, z: not is_paved(x, z))

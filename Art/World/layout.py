@@ -9,6 +9,8 @@ GATE_WIDTH = 5
 FORD = (20.6, 0)  # Water over the road out: the reason why nobody leaves on foot.
 CAMPFIRE = (-9.3, -4.8)
 BEDROLL = (-6.3, -2.0)
+# Where the evening sun reaches the ground: (x, z, radius).
+GLADES = ((0, -0.5, 8), (-9, -4, 4.5), (11, 0, 5), (-14, 2, 4), (0, 34, 11), (-36.5, 34, 7))
 
 
 @dataclass(frozen=True)
@@ -64,11 +66,11 @@ CLEARING = Area(
         Cover('campfire', *CAMPFIRE, (0.8,)),
         Cover('tent', -14.4, -4.2, (2.4, 2.4), -25),
         Cover('boulders', 11.6, 5.2, (1.25,)),
-        Cover('old_stump', -6.2, 8.6, (0.85,)),
-        Cover('boulders', 6.4, -8.2, (1.25,), 140),
+        Cover('grove', -5.4, 8.0, (1.55,)),
+        Cover('young_grove', 5.9, -7.7, (1.55,)),
         Cover('woodpile', 13.2, -6.0, (2.2, 1.3), 20),
-        Cover('shrubbery', -11.4, 4.9, (1.0,)),
-        Cover('fence_piece', -2.4, -9.6, (3.6, 0.4), 14),
+        Cover('old_stump', -11.4, 4.9, (0.85,)),
+        Cover('hedgerow', -3.3, -8.5, (3.6, 1.1), 18),
     ),
     reserved={
         'Player start': [(-13, 8.33)],

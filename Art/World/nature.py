@@ -96,6 +96,8 @@ def boulders(mesh):
     rock(mesh, 0.68, (0.62, -0.4, 0))
     rock(mesh, 0.5, (-0.55, -0.72, 0))
     rock(mesh, 0.26, (0.15, -1.05, 0))
+    with mesh.at((0.7, 0.55, 0), scale=0.75):
+        bush(mesh, GREEN)
 
 
 def bush(mesh, foliage):
@@ -104,12 +106,46 @@ def bush(mesh, foliage):
                   jitter=0.07, smooth=False, low=palette.PINE_DARK)
 
 
-def shrubbery(mesh):
-    with mesh.at((0, 0.15, 0), scale=1.1):
-        bush(mesh, GREEN)
-    rock(mesh, 0.5, (0.45, -0.6, 0))
-    with mesh.at((-0.6, -0.75, 0)):
+def grove(mesh, heights=(4.3, 3)):
+    """Pines among bushes. They stand at the front, so that the ground they hide is mostly their own."""
+    for (x, y), height, warmth in zip(((-0.35, -0.4), (0.6, -0.15)), heights, (0.35, 0.75)):
+        with mesh.at((x, y, 0), scale=height / PINE_HEIGHT):
+            pine(mesh, GREEN, warmth, deep=False)
+    for x, y, size in ((-0.75, 0.6, 0.95), (0.45, 0.85, 0.8), (0.7, -0.95, 0.72)):
+        with mesh.at((x, y, 0), scale=size):
+            bush(mesh, GREEN)
+    rock(mesh, 0.55, (-0.95, -0.95, 0))
+    with mesh.at((-0.15, -1.5, 0), scale=1.3):
         toadstools(mesh)
+
+
+def young_grove(mesh):
+    grove(mesh, (2.9, 3.9))
+
+
+def shrub(mesh, foliage, berries=None):
+    """Knee-high, so that it can be walked through."""
+    for x, y, radius, detail in ((0, 0.05, 0.46, 2), (-0.42, -0.1, 0.32, 1), (0.4, -0.14, 0.3, 1)):
+        mesh.ball((radius, radius, radius * 0.75), (x, y, radius * 0.25), rgb(foliage.bush) * 1.2,
+                  (0, 0, uniform(0, 90)), detail, jitter=0.08, smooth=False, low=palette.PINE_DARK)
+    spots = ((-0.16, -0.14, 0.44), (0.14, 0.04, 0.48), (0.2, -0.24, 0.37), (-0.45, -0.16, 0.32))
+    for spot in spots if berries else ():
+        with mesh.at(spot, (30, 0, 0)):
+            mesh.poly(disc(0.065, 0, 5), berries)
+
+
+def stones(mesh, colour=palette.STONE):
+    """Ankle-high, so that they can be walked over."""
+    rock(mesh, (0.46, 0.42, 0.38), (0, 0, 0), colour)
+    rock(mesh, (0.25, 0.25, 0.22), (0.55, -0.25, 0), colour)
+
+
+def spikes(mesh, colour):
+    """A clump of tall flowers."""
+    for x, y, height in ((-0.24, 0, 0.55), (0.02, 0.14, 0.75), (0.27, -0.05, 0.6)):
+        mesh.lathe([(0.02, 0), (0.03, height * 0.35), (0.1, height * 0.45), (0, height)], (x, y, 0), colour,
+                   (-15, x * 50, 0), sides=4, smooth=False, material=PLAIN, low=rgb(colour) * 0.25)
+    tuft(mesh, 0, -0.12, 0.5, rgb(palette.GRASS_LIGHT))
 
 
 def stump(mesh):
@@ -170,7 +206,7 @@ def flowers(mesh, colour):
     for flower in range(3):
         angle = tau * flower / 3 + uniform(-0.6, 0.6)
         with mesh.at((cos(angle) * uniform(0.15, 0.42), sin(angle) * uniform(0.15, 0.42), 0.12 + flower * 0.01),
-                     (18, 0, 0), uniform(0.75, 1.05)):
+                     (18, 0, 0), uniform(0.95, 1.35)):
             petals = [(0.04, 0), (0.115, 0.25), (0.115, 0.75)]
             mesh.poly([(reach * cos(tau * (petal + share) / 5), reach * sin(tau * (petal + share) / 5), 0)
                        for petal in range(5) for reach, share in petals], colour)

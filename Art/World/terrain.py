@@ -9,7 +9,7 @@ from Kit import GLOW, mix, palette, rgb
 from mathutils import Vector, noise
 
 import nature
-from layout import CAMPFIRE, FORD, GRAVEYARD, JUNKYARD, LAB, floor_distance, highway_z
+from layout import CAMPFIRE, FORD, GLADES, GRAVEYARD, JUNKYARD, LAB, floor_distance, highway_z
 from world import DETAILS, GROUND, RISING_AREAS, hollow_at, rising_area_at, scatter
 
 EXTENT = (-80, -40, 80, 72)
@@ -18,14 +18,16 @@ SETTLED = (-56, -18, 56, 52)  # The part of it that is seen from close by.
 DARK_PATCH, LIGHT_PATCH, VERGE, DIRT, SPOT, RUT, PAVING, PAINT, STAIN = (0.004 * layer for layer in range(1, 10))
 MIST_LEVEL = -2
 ROAD_GRID = 0.5
+COARSE_DEPTH = 6  # Ground this deep in the forest is hardly seen, and is laid in larger squares.
+SUNLIT = Vector((1.55, 1.3, 0.95))  # What a glade multiplies the ground by.
 RUT_OFFSET, RUT_WIDTH = 0.9, 0.19
 
 Soil = namedtuple('Soil', 'dark light dirt_dark dirt_light mist')
 FOREST_SOIL = Soil(palette.GRASS_DARK, palette.GRASS_LIGHT, palette.DIRT_DARK, palette.DIRT_LIGHT, None)
 SOILS = {
-    JUNKYARD: Soil('5C6240', '7E6A46', '624A42', '725646', '3E6470'),
-    GRAVEYARD: Soil('2F5468', '3E6A72', '474A66', '525570', '45568A'),
-    LAB: Soil('2C5652', '3C6850', '46505A', '505A60', '2E6E68'),
+    JUNKYARD: Soil('86704E', '9C8058', '74605A', '806A60', '3E6470'),
+    GRAVEYARD: Soil('284C66', '36646E', '4A4E6E', '545878', '45568A'),
+    LAB: Soil('30665C', '427858', '56626C', '606C72', '2E6E68'),
 }
 
 
@@ -107,6 +109,8 @@ def _soil_colour(x, z, dark, light, amount):
         share = smoothstep(3.5 + 2.5 * max(0, depth - 1), -1, area.distance(x, z))
         if share:
             colour = colour.lerp(mix(getattr(soil, dark), getattr(soil, light), amount), share)
+    sun = max(smoothstep(radius * 1.15, radius * 0.3, hypot(x - a, z - b)) for a, b, radius in GLADES)
+    colour = colour.lerp(colour * SUNLIT, sun * (0.8 if dark == 'dark' and z < 17 else 0.4))
     return colour.lerp(colour * Vector((0.24, 0.36, 0.62)), smoothstep(-3.5, 3.5, depth))
 
 
@@ -139,15 +143,47 @@ def blob(world, x, z, radius, height, colour, sides=16):
         flat(world.tile(GROUND, x, z), outline, height, colour)
 
 
+def puddle(world, x, z, radius):
+    """Rainwater that mirrors the sky, in a rim of wet earth."""
+    mesh, shore = world.tile(GROUND, x, z), blob_outline(0, 0, radius, 16, 1.5)
+    flat(mesh, [(x + a * 1.2, z + b * 1.25) for a, b in shore], PAVING, lambda a, b: dirt(a, b) * 0.62)
+    flat(mesh, [(x + a, z + b) for a, b in shore], PAINT, lambda a, b: mix('7FB0C0', '3E6C8C', 0.5 + (b - z) / radius))
+    for a, b, length in ((-0.35, 0.1, 0.4), (0.35, -0.25, 0.28)):
+        with mesh.at((x + a * radius, z + b * radius, STAIN), scale=radius):
+            mesh.poly([(-length, 0, 0), (0, -0.05, 0), (length, 0, 0), (0, 0.05, 0)], 'C4E0E4')
+    world.take(x, z, radius * 1.3)
+
+
+def tracks(world, points, gauge, width, colour):
+    """The marks of two tyres along a smooth line, thinning out at both ends."""
+    line = Road(points, 0).line
+    for side in (-1, 1):
+        edges = []
+        for step, (before, point, after) in enumerate(zip(line, line[1:], line[2:])):
+            left = (after - before).normalized().orthogonal()
+            half = width / 2 * min(1, step / 4, (len(line) - 3 - step) / 2)
+            edges.append([tuple(point + left * (side * gauge / 2 + edge * half)) for edge in (-1, 1)])
+        for (right, left), (next_right, next_left) in zip(edges, edges[1:]):
+            flat(world.tile(GROUND, *right), [right, next_right, next_left, left], STAIN + side * 0.001, colour)
+
+
+def soil(x, z):
+    return (dirt if road_distance(x, z) < 0 else grass)(x, z)
+
+
 def square(x, z, size=1):
     return [(x, z), (x + size, z), (x + size, z + size), (x, z + size)]
 
 
 def lay_grass(world):
     west, south, east, north = EXTENT
-    for x in range(west, east):
-        for z in range(south, north):
-            flat(world.tile(GROUND, x + 0.5, z + 0.5), square(x, z), 0, grass)
+    for x in range(west, east, 2):
+        for z in range(south, north, 2):
+            if open_distance(x + 1, z + 1) > COARSE_DEPTH:
+                flat(world.tile(GROUND, x + 1, z + 1), square(x, z, 2), 0, grass)
+            else:
+                for corner in square(x, z):
+                    flat(world.tile(GROUND, corner[0] + 0.5, corner[1] + 0.5), square(*corner), 0, grass)
     for x, z in scatter(SETTLED, 2.3):
         if open_distance(x, z) < 1.5 and road_distance(x, z) > 0 and LAB.distance(x, z) > -4:
             height, tone = random.choice(((DARK_PATCH, 0.86), (LIGHT_PATCH, 1.13)))
