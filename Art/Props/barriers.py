@@ -1,4 +1,4 @@
-"""What bars the way between areas. All span the X axis and are seen from both sides."""
+"""What bars the way between areas. All span the X axis, and have depth enough to be read when seen end-on."""
 import random
 
 from Kit import GLOW, PLAIN
@@ -34,6 +34,13 @@ def gate_junk(prop):
                 for x in (-2.05 + .72 * i for i in range(6)):
                     front_decal(mesh, [(x, -.14), (x + .34, -.14), (x + .5, .14), (x + .16, .14)], -.075, RED)
                     top_decal(mesh, [(x + .16, -.05), (x + .5, -.05), (x + .5, .05), (x + .16, .05)], .175, RED)
+            for x in (-1.5, 0, 1.5):
+                mesh.rod((x, -.75, 0), (x, .38, 1.35), .1, .08, CUT_WOOD, 4, smooth=False, low=BARK)
+                mesh.rod((x, .38, 1.35), (x, .56, 1.56), .08, 0, CREAM, 4, smooth=False)
+            with mesh.at((0, -.56, .36), (-40, 0, 0)):
+                mesh.box((4.2, .1, .36), ORIGIN, YELLOW, bevel=.03)
+                for x in (-1.95 + .68 * i for i in range(6)):
+                    front_decal(mesh, [(x, -.15), (x + .3, -.15), (x + .46, .15), (x + .16, .15)], -.055, SOOT)
             tyre(mesh, (POST_X - .1, 0, .18))
             drum(mesh, (POST_X - .1, 0, .3), ORIGIN, 'E8A02E')
             mesh.ball((.15, .15, .2), (POST_X - .1, 0, 1.34), 'FF5A3A', material=GLOW)
@@ -42,13 +49,13 @@ def gate_junk(prop):
 def gate_iron(prop):
     sill(prop, '5E6886')
     mesh = prop.node('Barrier')
-    bars = '6A6494'
+    bars = '9A94C8'
     for i in range(-5, 6):
-        x, top = i * .38, 1.3 - .012 * i * i
-        mesh.rod((x, 0, 0), (x, 0, top), .05, .05, bars, 4)
-        mesh.lathe([(0, -.06), (.11, .05), (0, .28)], (x, 0, top), CHROME, sides=4, smooth=False)
-    for z in (.28, .85):
-        mesh.box((4.6, .12, .1), (0, 0, z), bars, bevel=0)
+        with mesh.at((i * .4, 0, .6), (38 if i % 2 else -38, 0, 0)):
+            mesh.rod((0, 0, -.8), (0, 0, .72), .065, .065, bars, 4)
+            mesh.lathe([(0, -.08), (.15, .06), (0, .4)], (0, 0, .72), CHROME, sides=4, smooth=False)
+    mesh.rod((-2.3, 0, .6), (2.3, 0, .6), .13, .13, '5A5484')
+    skull(mesh, (0, 0, 1.1), (-40, 0, -90), 1.3, '7CFFDC')
     for turn in (ORIGIN, TURNED):
         with mesh.at(rotation=turn):
             mesh.box((.56, .56, 1.1), (POST_X, 0, .55), STONE, bevel=.05, taper=(.9, .9), smooth=False)
@@ -61,18 +68,21 @@ def gate_iron(prop):
 def gate_laser(prop):
     sill(prop, IRON, YELLOW)
     mesh = prop.node('Barrier')
-    heights = (.35, .75, 1.15)
+    beams = ((-.5, .4), (0, 1.15), (.5, .4))
     for side in (1, -1):
         x = side * POST_X
-        mesh.box((.6, .7, .24), (x, 0, .12), IRON)
-        mesh.box((.46, .52, 1.25), (x, 0, .8), 'DCE4F2', bevel=.09, segments=2, taper=(.9, .85))
-        mesh.box((.5, .56, .14), (x, 0, .55), YELLOW, bevel=.03, material=PLAIN)
+        mesh.box((.6, 1.5, .62), (x, 0, .31), IRON, bevel=.08, taper=(.9, .9))
+        mesh.box((.46, .6, 1.25), (x, 0, .8), 'DCE4F2', bevel=.09, segments=2, taper=(.9, .85))
+        mesh.box((.5, .64, .14), (x, 0, .8), YELLOW, bevel=.03, material=PLAIN)
         mesh.ball((.14, .14, .13), (x, 0, 1.44), 'FF3C6A', material=GLOW)
-        for z in heights:
-            mesh.rod((x, 0, z), (x - side * .38, 0, z), .16, .11, IRON, 8)
-    for z in heights:
-        mesh.box((4.3, .09, .09), (0, 0, z), 'FF3C6A', bevel=0, material=GLOW)
-        mesh.box((4.3, .03, .11), (0, 0, z), 'FFE0E8', bevel=0, material=GLOW)
+        for y, z in beams:
+            mesh.rod((x, y, z), (x - side * .45, y, z), .17, .12, STEEL, 8)
+    for y, z in beams:
+        mesh.box((4.3, .15, .11), (0, y, z), 'FF3C6A', bevel=0, material=GLOW)
+        mesh.box((4.3, .05, .14), (0, y, z), 'FFE0E8', bevel=0, material=GLOW)
+    for i in range(8):
+        x, y = -2 + .5 * i, .5 if i % 2 else -.5
+        mesh.rod((x, y, .4), (x + .5, -y, .4), .035, .035, 'FF7A9A', 4, material=GLOW)
 
 
 def thicket(prop):
