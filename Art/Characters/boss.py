@@ -1,9 +1,9 @@
 """The boss: an antlered giant of a lumberjack, half forest by now, with a tree trunk for a mallet."""
 from Kit import GLOW, PLAIN, palette, rgb
-from Kit.animation import ease_out, layered, overshoot, wave
+from Kit.animation import ease_out, keyframes, layered, overshoot, wave
 
 from biped import Biped, Gait, controls
-from enemy_clips import FORWARDS, SQUASH, Enemy
+from enemy_clips import SQUASH, STRETCH, Enemy
 from parts import BONE, MOUTH, egg, fangs, fist, glaring_eyes, horn, legs, limb, strap, toadstool
 
 SKIN = '7FC4A8'
@@ -104,6 +104,20 @@ def _spin(enemy):
               (0.52, dizzy(-14)), (0.82, dizzy(9)), (1.2, enemy.pose(), overshoot))
 
 
+def _roar(enemy):
+    """Draws breath, then bellows with his arms flung wide."""
+    def bellowing(shake):
+        return enemy.pose(Chest=(-8, 0, shake * 0.3), Neck=(-4, shake * 0.5, shake), Jaw=38, SwingL=(20, 95, 0),
+                          ElbowL=55, SwingR=(10, 122, 0), ElbowR=15, WristR=70, Step=(0.12, 0, 0),
+                          Neck_scale=1.2, Root_scale=STRETCH if shake == 0 else 1)
+
+    hunched = enemy.pose(Chest=26, Neck=6, Hips_move=(0, 0, -0.14), Swing=(20, 30, 0), Elbow=50, Root_scale=SQUASH)
+    motion = keyframes((0, enemy.pose()), (0.4, hunched, ease_out), (0.56, bellowing(0), ease_out),
+                       *[(0.72 + beat * 0.16, bellowing(9 * (-1) ** beat)) for beat in range(7)],
+                       (2.2, enemy.pose(), overshoot))
+    enemy.animate('Roar', 2.2, motion, {'Bellow': [0.55]})
+
+
 def build():
     figure = BODY.figure()
     legs(figure, BODY, 0.21, '3A3F6E', '3A3F6E', '7A4A2E')
@@ -112,10 +126,11 @@ def build():
     stance = controls(Hips_move=(0, 0, -0.05), Chest=8, Neck=-8, Swing=(8, 24, 0), ElbowL=40, ElbowR=48,
                       SwingR=(6, 24, 14), Step=(0.04, 0, 0), Toe=(0, 0, 10))
     enemy = Enemy(BODY, [figure], stance, Gait(2.4, 30, lift=0.18, bounce=0.05, crouch=0.1), arm_swing=15, sway=5,
-                  falls=FORWARDS, step_event='Step')
+                  step_event='Step')
     enemy.slam(wrist=62)
     enemy.slam('Attack1', impact=0.5, wrist=62)
     enemy.throw('L')
     enemy.leap()
     _spin(enemy)
+    _roar(enemy)
     return enemy

@@ -8,6 +8,7 @@ from biped import controls
 ARM_CONTROLS = ('Swing', 'Elbow', 'Wrist')
 LOAD_BEARING = ('Chest', 'Neck', 'Hips', 'FootL', 'FootR')
 SQUASH, STRETCH = (1.12, 1.12, 0.84), (0.92, 0.92, 1.14)
+DEFLATED = (1.04, 0.5, 0.94)  # Seen from above, a body that keeps its depth looks as if it were still standing.
 BACKWARDS, FORWARDS = -1, 1
 
 
@@ -106,7 +107,7 @@ class Enemy(Model):
             (0.6, fallen(98, Hop=0.13, Swing=(-falls * 40, 85, 0), Step=(0.1, falls * 0.35, 0.15), Neck=20), ease_out),
             (0.76, fallen(88, Swing=(0, 80, 0), Step=(0.12, falls * 0.15, 0.03), Neck=resting_head), ease_in),
             (1.2, fallen(86, SwingL=(falls * 14, 115, 0), SwingR=(falls * 16, 60, 0), Step=(0.13, -falls * 0.08, 0),
-                         Toe=(0, 30, 0), Neck=resting_head), spring))
+                         Toe=(0, 30, 0), Neck=resting_head, Root_scale=DEFLATED), spring))
         self.animate('Death', 1.2, lambda time: self._grounded(motion(time)))
 
     def _grounded(self, pose):
@@ -115,7 +116,7 @@ class Enemy(Model):
         lowest = min((matrices[vertex.bone] @ (vertex.position - self.bones[vertex.bone].position)).z
                      for node in self.nodes if node.mesh
                      for vertex in node.mesh.vertices if vertex.bone in LOAD_BEARING) / self.body.size
-        settled = abs(channel(pose, 'Root').x) / 90 * 0.1
+        settled = abs(channel(pose, 'Root').x) / 90 * 0.02
         return layered(pose, {'Root_move': (0, 0, channel(pose, 'Hop').x - lowest - settled)})
 
     def slam(self, name='Attack', impact=0.6, wrist=14):

@@ -76,12 +76,20 @@ def _body():
 
 def _cap():
     figure = BODY.figure('Cap')
-    with figure.on('Hat'), figure.at(rotation=(-8, 0, 0)):
+    with figure.on('Hat'), figure.at(rotation=(-11, 0, 0)):
         figure.lathe([(0.44, 0), (0.43, 0.1), (0.36, 0.23), (0.21, 0.31), (0, 0.33)], (0, 0, 0), palette.SURVIVOR_CAP,
                      sides=14)
         figure.ball((0.06, 0.06, 0.035), (0, 0, 0.335), CREAM, detail=1)
-        figure.lathe([(0.33, 0), (0.32, 0.055)], (0, -0.38, 0.04), 'FFF8E8', (-9, 0, 0), 12, scale=(1.08, 0.95, 1),
+        figure.lathe([(0.33, 0), (0.32, 0.055)], (0, -0.34, 0.04), 'FFF8E8', (-2, 0, 0), 12, scale=(1.12, 0.85, 1),
                      shade=0.1)
+        # From behind, the cap is most of what shows: its seams and the gap over its strap say which way he faces.
+        for turn in (30, 90, 150):
+            seam = [(0.437, 0.1), (0.367, 0.235), (0.214, 0.317), (0, 0.337)]
+            figure.slab([*seam, *((-x, z) for x, z in seam[-2::-1])], 0.022, (0, 0, 0), '1C6CD0', (0, 0, turn + 90),
+                        material=PLAIN, shade=0)
+        with figure.at((0, 0.425, 0.125), (-22, 0, 180)):
+            figure.dot(0.14, 0.1, (0, -0.012, 0), HAIR)
+        figure.box((0.36, 0.05, 0.07), (0, 0.44, 0.035), CREAM, bevel=0, material=PLAIN)
     return figure
 
 
@@ -121,7 +129,7 @@ def _boots():
 def build():
     model = Model(_body(), _cap(), _helmet(), _vest(), _boots())
     model.socket('Weapon', parent='HandR')
-    model.socket('Carry', (0, -0.68, 0.08), parent='Chest')
+    model.socket('Carry', (0, 0.2, 1.28), parent='Chest')
     model.socket('Spitter', (0.6, 0.2, 0.42), parent='Chest')
     model.clips = survivor_clips.clips()
     return model

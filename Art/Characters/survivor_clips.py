@@ -6,7 +6,7 @@ from Kit.animation import Clip, ease_in, ease_out, keyframes, layered, overshoot
 from biped import Biped, Gait, controls
 
 BODY = Biped(hip_height=0.58, hip_width=0.16, shoulder=(0.33, 0, 0.38), upper_arm=0.26, forearm=0.27, neck=(0, 0, 0.5),
-             head_tip=21, extras=(
+             head_tip=15, extras=(
                  ('Pack', 'Chest', (0, 0.2, 0.44)), ('Hat', 'Neck', (0, 0.01, 0.55)),
                  ('Eyes', 'Neck', (0, -0.33, 0.345)), ('Mouth', 'Neck', (0, -0.368, 0.085)),
                  ('BrowL', 'Neck', (0.16, -0.335, 0.465)), ('BrowR', 'Neck', (-0.16, -0.335, 0.465)),
@@ -133,8 +133,10 @@ def _reloads():
 
 
 def _carry(time):
-    return controls(Chest=-9 + 1.5 * wave(2 * time / RUN.length), Neck=7, Reach=(0.33, -0.52, 0.2),
-                    **_face(-12, 0, 0.85, (1.2, 0.8)))
+    """The load rides on his head, where it shows from every side, and he steadies it with both hands."""
+    stride = time / RUN.length
+    return controls(Chest=(3 + 1.5 * wave(2 * stride), 3 * wave(stride), 0), Neck=3, Reach=(0.58, -0.02, 1.04),
+                    Hat_scale=(1.05, 1.05, 0.6), **_face(-12, 0, 0.85, (1.2, 0.8)))
 
 
 def _mine():
@@ -230,7 +232,7 @@ def _cheer():
                          Root_scale=(0.96, 0.96, 1.07))
         landing = _standing('Happy', Reach=(0.72, -0.14, 0.66), GripR=-80, Hat_move=(0, 0, 0.14))
         return [(start, crouch, ease_out), (start + 0.27, high, ease_out), (start + 0.47, landing, ease_in)]
-    return _clip('Cheer', 1.2, keyframes(*hop(0, 8), *hop(0.6, -8), hop(1.2, 0)[0]))
+    return _clip('Cheer', 1.2, keyframes(*hop(0, 8), *hop(0.6, -8), hop(1.2, 0)[0]), {'Hooray': [0.15]})
 
 
 def clips():

@@ -20,6 +20,12 @@ constexpr float LyingTime = 7;
 constexpr float SinkTime = 2;
 constexpr float SinkDepth = 2;
 constexpr float HeadFlightTime = 2;
+
+/// A body fades to a dim, flat slate, so that only the living stand out. It waits for the last hit's flash to end.
+constexpr float WitherDelay = 0.4f;
+constexpr float WitherTime = 0.5f;
+constexpr Color WitheredTint{0.27f, 0.26f, 0.33f, 1};
+constexpr Color WitheredEmission{0.17f, 0.17f, 0.21f, 1};
 }
 
 void EnemyModel::Describe(Fields& fields)
@@ -57,8 +63,20 @@ void EnemyModel::SetDeath(bool isDead)
     _animationController->SetBool("IsDead", isDead);
     ToggleAnimationControllerAutomaticUpdate(true);
     Object().SetParent(nullptr);
+    Wither().Detach();
     SinkAway().Detach();
     _onDeath.Invoke();
+}
+
+Task<> EnemyModel::Wither()
+{
+    co_await Delay(WitherDelay);
+    for (MeshRenderer* renderer : Object().GetComponentsInChildren<MeshRenderer>()) {
+        Tween(0.0f, 1.0f, WitherTime).Play(*renderer, [renderer](float share) {
+            renderer->SetColor("_Tint", Lerp(Colors::White, WitheredTint, share));
+            renderer->SetColor("_Emission", Lerp(Colors::Black, WitheredEmission, share));
+        });
+    }
 }
 
 Task<> EnemyModel::SinkAway()

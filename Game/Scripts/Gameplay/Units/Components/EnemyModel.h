@@ -21,7 +21,7 @@ class AnimationEvents;
 namespace Game::Scripts::Gameplay::Units::Components {
 
 /// The look of an enemy for one life. While the enemy lives, its animation is stepped by hand with game time; at
-/// death the model leaves the pooled enemy, lies a while, sinks and destroys itself.
+/// death the model leaves the pooled enemy, loses its colour, lies a while, sinks and destroys itself.
 class EnemyModel : public UnitComponent {
 public:
     void Describe(Fields& fields) override;
@@ -45,6 +45,7 @@ public:
     void DetachHead(Vec3 velocity);
 
 private:
+    Task<> Wither();
     Task<> SinkAway();
 
     Ref<Animator> _animationController;
