@@ -192,6 +192,7 @@ private:
     Task<> HearBossComing(CancellationToken token);
     Task<> BreakLog(Ref<EnemyModel> model, CancellationToken token);
     Task<> WalkIntoArena(EnemyLife boss);
+    Task<> RoarAtCamera(EnemyUnit& boss, CancellationToken token);
     Task<> MoveArenaLocks(Task<> (MapPartLock::*move)());
     void HandleBossAnimationEvent(const std::string& animationEvent);
     Task<> FightBoss(EnemyLife boss, CancellationToken token);

@@ -42,6 +42,9 @@ constexpr float WalkDistance = 7;
 constexpr float ArrivalDistance = 1;
 /// The player, who cannot move now, may stand in the boss's way.
 constexpr float LongestWalkSeconds = 6;
+constexpr float RoarYaw = 165;
+constexpr float RoarZoom = 0.5f;
+constexpr float RoarSeconds = 1;
 /// Takes the boss clear of the lock behind him.
 constexpr float FirstStrideDistance = 2;
 
@@ -101,6 +104,7 @@ Task<> FirstStory::PlayBossIntro(EnemyLife boss, CancellationToken token)
         co_await WalkIntoArena(boss);
     }
     if (boss) {
+        RoarAtCamera(*boss, token).Detach();
         boss->Health().SetDisplay(*_bossHealthDisplay, false, false, 0);
         co_await _bossHealthDisplay->Show();
     }
@@ -159,6 +163,21 @@ Task<> FirstStory::WalkIntoArena(EnemyLife boss)
     boss->Model()->SetIsMoving(false);
 }
 
+/// He comes in seen from the side. This shows his face while the bar and the locks come up, and holds nothing back.
+Task<> FirstStory::RoarAtCamera(EnemyUnit& boss, CancellationToken token)
+{
+    SceneObject& body = boss.Object();
+    Tween(body.Rotation(), Yaw(RoarYaw), BeatSeconds).Ease(EEase::InOutSine).Play(*boss.Model(), [&body](Quat turn) {
+        body.SetRotation(turn);
+    });
+    boss.Model()->SetTrigger("Roar");
+    co_await ZoomCamera(0, RoarZoom, BeatSeconds, token);
+
+    _soundPlayer->PlaySound("boss_roar", ESoundSource::Gameplay);
+    co_await _cameraFollow->Shake(0.12f, RoarSeconds, 12);
+    co_await ZoomCamera(RoarZoom, 0, BeatSeconds, token);
+}
+
 Task<> FirstStory::MoveArenaLocks(Task<> (MapPartLock::*move)())
 {
     std::vector<Task<>> moves;
@@ -202,6 +221,7 @@ Task<> FirstStory::PlayEnding(Ref<EnemyModel> bossModel, CancellationToken token
     bodies.push_back(bossModel);
     co_await Delay(1);
 
+    _playerUnit->Movement().RotateTo(-Flatten(_cameraFollow->Forward()));
     _playerUnit->PlayerModel()->SetTrigger("Cheer");
     _soundPlayer->PlaySound("hero_joy", ESoundSource::Gameplay);
     _cameraFollow->NormalizedZoom = CheerZoom;

@@ -32,6 +32,8 @@ constexpr float FadeInSeconds = 3;
 constexpr float OffsetPullSeconds = 15;
 constexpr float ZoomPullSeconds = 13;
 
+constexpr float DuelZoom = 0.45f;
+constexpr float DuelZoomSeconds = 0.7f;
 constexpr float LongestShotSeconds = 1;
 constexpr float HeadSpeed = 5;
 constexpr float HeadLift = 1.5f;
@@ -66,7 +68,9 @@ Task<> FirstStory::WakeUpAct(CancellationToken token)
     co_await PullCameraBack(playOffset, token);
     co_await NoticeZombie(zombiePosition, token);
     const Ref<SceneObject> duelTarget = AimCameraAtNewTarget(Lerp(_playerUnit->Position(), zombiePosition, 0.5f));
+    ZoomCamera(0, DuelZoom, DuelZoomSeconds, token).Detach();
     co_await ShootHeadOff(zombie, token);
+    ZoomCamera(DuelZoom, 0, DuelZoomSeconds, token).Detach();
     _cutsceneSkipInterface->Hide();
     co_await AwaitDialogue(references.Dialogue);
 
