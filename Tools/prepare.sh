@@ -12,9 +12,16 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Packages are missing and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        elevate=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || elevate=(sudo)
-    "${elevate[@]}" apt-get update -qq >&2
+    # One unreachable source fails the update, though the others may have all that is needed.
+    "${elevate[@]}" apt-get update -qq >&2 || true
     "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
