@@ -43,7 +43,7 @@ struct TextEvent {
 /// The game no longer hears the devices: everything held is released and every touch cancelled.
 struct FocusLostEvent { };
 
-using InputEvent
-    = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, WheelEvent, TouchEvent, TextEvent, FocusLostEvent>;
+using InputEvent =
+    std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, WheelEvent, TouchEvent, TextEvent, FocusLostEvent>;
 
 }

@@ -10,10 +10,7 @@ namespace Tests {
 /// The shipped gameplay scene without its loop and story.
 class LevelTest : public CombatTest {
 protected:
-    std::string FieldScene() const override
-    {
-        return "{base: Scenes/Gameplay, children: {Manager: {active: false}}}";
-    }
+    std::string FieldScene() const override { return "{base: Scenes/Gameplay, children: {Manager: {active: false}}}"; }
 
     void Reload()
     {

@@ -68,7 +68,9 @@ TEST_F(UnitsLifetimeControllerTest, EffectsTickIndependentlyToTheirLastMomentAnd
 
 TEST_F(UnitsLifetimeControllerTest, ASearchKeepsItsTargetUntilItIsConsumed)
 {
-    auto& search = *Create("components: {UnitTargetSearch: {searchRadius: 3, searchIntervals: 1, layerMask: [EnemyUnits]}}").GetComponent<UnitTargetSearch>();
+    auto& search =
+        *Create("components: {UnitTargetSearch: {searchRadius: 3, searchIntervals: 1, layerMask: [EnemyUnits]}}")
+             .GetComponent<UnitTargetSearch>();
     Unit& unit = AddTarget({2, 0, 0});
 
     search.UpdateComponent(0.9f);

@@ -81,7 +81,8 @@ base: Templates/Ui/Widgets/BarSmall
 components:
   Canvas: {space: World}
   UIBar: {animation: {scale: {passiveValue: 0, activeValue: 1}}}
-)").GetComponent<UIBar>();
+)")
+                               .GetComponent<UIBar>();
     Unit& unit = AddTarget({3, 0, 0});
     unit.Health().SetDisplay(*bar, true, true, 2);
     EXPECT_FALSE(bar->Object().IsActive());

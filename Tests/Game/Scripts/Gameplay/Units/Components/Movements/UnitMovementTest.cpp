@@ -7,7 +7,8 @@ class UnitMovementTest : public CombatTest {
 protected:
     Unit& AddPathfinder()
     {
-        Create("components: {NavigationSurface: {bounds: {center: [0, 0, 0], extents: [15, 1, 15]}, obstacles: [Bounds]}}");
+        Create("components: {NavigationSurface: {bounds: {center: [0, 0, 0], extents: [15, 1, 15]}, obstacles: "
+               "[Bounds]}}");
         return AddTarget({}, 100, "PathfindingMovement");
     }
 
