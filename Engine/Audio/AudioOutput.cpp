@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t MaxVoices = 96;
+constexpr float MaxGain = 4; ///< The device's default of 1 would ignore a mixer group above 0 dB.
 constexpr std::size_t LoopbackChannels = 2;
 
 /// With no sound card the system's libraries print a page of complaints, which would read as a failure of the game.
@@ -137,6 +138,7 @@ std::optional<int> AudioOutput::FindFreeVoice()
         alGenSources(1, &source);
     if (source == 0)
         return std::nullopt;
+    alSourcef(source, AL_MAX_GAIN, MaxGain);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     _voices.push_back({source});
     return static_cast<int>(_voices.size()) - 1;

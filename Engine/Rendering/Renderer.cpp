@@ -19,7 +19,7 @@ namespace Engine {
 namespace {
 
 constexpr GLuint WindowFramebuffer = 0;
-constexpr float GhostOpacity = 0.65f;
+constexpr float GhostOpacity = 0.75f;
 
 std::string_view ContextRendererName()
 {

@@ -72,11 +72,13 @@ vec3 Encode(vec3 light)
     return max(0.662003 * root2 + 0.684122 * root4 - 0.323584 * root8 - 0.022541 * light, 0.0);
 }
 
-// Emission brightens the colour and lights the rim, so that a model under a white flash keeps its features.
+// The white in an emission only lifts the colour and lights the rim, so that a flashing model keeps its features.
 vec3 Emit(vec3 base, vec3 normal)
 {
+    float white = min(emission.r, min(emission.g, emission.b));
     float rim = 1.0 - abs(dot(normal, viewForward.xyz));
-    return base + emission.rgb * (base * 0.3 + (1.0 - base) * (0.2 + 0.7 * rim * rim));
+    vec3 lift = (1.0 - base) * min(0.16 + 0.4 * base + 0.6 * rim * rim, 1.0);
+    return base + (emission.rgb - white) + lift * white;
 }
 
 void main()

@@ -113,6 +113,25 @@ TEST_P(RendererTest, LightsAndOutlinesAMeshAndAppliesItsProperties)
     EXPECT_EQ(coveredPixels(1), 0);
 }
 
+TEST_P(RendererTest, AWhiteFlashBrightensAMeshButLeavesItsColoursApart)
+{
+    AddGem({0, 0, 0}, "emission: FFFFFF").Object().SetLocalScale({8, 1, 8});
+    const Color flashed = ColorAt(0, 0);
+    EXPECT_GT(flashed.g, LitTop().g + 0.1f);
+    EXPECT_GT(flashed.r, flashed.g + 0.1f);
+}
+
+TEST_P(RendererTest, AMeshThatShowsThroughIsFaintWhereCoveredAndUnchangedElsewhere)
+{
+    for (const float x : {-5.0f, 5.0f})
+        AddGem({x, 0, 0}, "tint: 000000, emission: FF0000, showsThrough: true");
+    AddGem({5, 4, 0}, "tint: 000000, emission: 00FF00");
+    EXPECT_THAT(ColorAt(-5, 0), Shows(Red));
+    const Color covered = ColorAt(5, 0);
+    EXPECT_GT(covered.r, covered.g);
+    EXPECT_GT(covered.g, 0.1f);
+}
+
 TEST_P(RendererTest, CastsAShadowOrABlob)
 {
     AddGem({0, -0.01f, 0}, "castsShadow: false").Object().SetLocalScale({400, 0.01f, 400});
@@ -177,13 +196,13 @@ TEST_P(RendererTest, OnlyLowQualityDropsOutlinesAndOnlyFromACrowd)
 TEST_P(RendererTest, WorldTrianglesMeetMeshesByTheirDepthMode)
 {
     AddGem({0, 0.05f, 0}, "castsShadow: false").Object().SetLocalScale({400, 0.01f, 400});
-    AddGem({0, 1, 0}, "castsShadow: false, emission: FFFFFF");
+    AddGem({0, 1, 0}, "castsShadow: false, tint: 000000, emission: 00FF00");
     EDepth depth{};
     const Painter painter([&](DrawContext& context) {
         context.world.AddQuad({.depth = depth}, {}, Axis::Right * 5.0f, Axis::Forward * 5.0f, Red);
     });
     const std::tuple<EDepth, Color, Color> cases[] = {
-        {EDepth::Tested, Colors::White, LitTop()}, {EDepth::Decal, Colors::White, Red}, {EDepth::OnTop, Red, Red}};
+        {EDepth::Tested, Green, LitTop()}, {EDepth::Decal, Green, Red}, {EDepth::OnTop, Red, Red}};
     for (const auto& [mode, onGem, onGround] : cases) {
         depth = mode;
         EXPECT_THAT(ColorAt(0, 0), Shows(onGem)) << NameOf(mode);

@@ -13,6 +13,7 @@
 #include "Game/Scripts/Gameplay/Upgrades/UpgradeManager.h"
 #include "Game/Scripts/Gameplay/Upgrades/WeaponUnlockWindow.h"
 #include "Game/Scripts/Gameplay/Upgrades/WeaponsConfig.h"
+#include "Game/Scripts/Gameplay/UserInterface/GameplayRootCanvas.h"
 #include "Game/Scripts/Gameplay/UserInterface/GoalHint.h"
 #include "Game/Scripts/Gameplay/UserInterface/WaveIncomingNotification.h"
 #include "Game/Scripts/Gameplay/UserInterface/ZombieTimelineHud.h"
@@ -61,7 +62,6 @@ void ShowBossFight(Container& services)
     BossHealthDisplay& bar = services.Resolve<BossHealthDisplay>();
     bar.Show().Detach();
     bar.SetValue(0.6f);
-    services.Resolve<CutsceneSkipInterface>().Show(0.0f).Detach();
 }
 
 void ShowLevelUp(Container& services)
@@ -72,13 +72,16 @@ void ShowLevelUp(Container& services)
 void ShowWeaponUnlock(Container& services)
 {
     WeaponUnlockWindow& window = services.Resolve<WeaponUnlockWindow>();
-    window.SetData({Load<WeaponConfig>("Configs/Weapons/PumpShotgun"), Load<WeaponConfig>("Configs/Weapons/Ak")},
-        {[] { }, [] { }});
+    window.SetData({Load<WeaponConfig>("Configs/Weapons/Pistol"), Load<WeaponConfig>("Configs/Weapons/PumpShotgun"),
+                       Load<WeaponConfig>("Configs/Weapons/Ak")},
+        {[] { }, [] { }, [] { }});
     window.Show().Detach();
 }
 
 void ShowDialogue(Container& services)
 {
+    services.Resolve<GameplayRootCanvas>().Hide(true).Detach();
+    services.Resolve<CutsceneSkipInterface>().Show(0.0f).Detach();
     const DialogueInfo dialogue{{{Load<Sprite>("Icons/Items/SurvivorAngry"), "dialogue_wake_up_1"}}};
     services.Resolve<DialogueWindow>().ShowDialogue(dialogue, [] { return false; }).Detach();
 }
