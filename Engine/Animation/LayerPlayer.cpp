@@ -121,6 +121,12 @@ void LayerPlayer::ApplyObjectClip(float fraction) const
 void LayerPlayer::RefreshPace(Playing& playing) const
 {
     const AnimatorState& state = *playing.state;
+    const float speed = state.speed * (state.speedParameter < 0 ? 1 : std::max(_values[state.speedParameter], 0.0f));
+    if (state.motions.size() == 1 && playing.lead) {
+        playing.rate = speed / playing.lead.Length();
+        return;
+    }
+
     const BlendWeights weights = WeighMotions(state, _values);
     float length = state.motions.empty() ? 1 : 0;
     float leadWeight = 0;
@@ -139,8 +145,7 @@ void LayerPlayer::RefreshPace(Playing& playing) const
     if (lead.Events().size() != playing.lead.Events().size())
         playing.playhead.JumpTo(playing.playhead.Phase(), lead, state.loop);
     playing.lead = lead;
-    const float factor = state.speedParameter < 0 ? 1 : std::max(_values[state.speedParameter], 0.0f);
-    playing.rate = state.speed * factor / length;
+    playing.rate = speed / length;
 }
 
 void LayerPlayer::SamplePose(std::span<NodePose> nodes, const std::vector<bool>& mask) const

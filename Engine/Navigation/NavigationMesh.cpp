@@ -79,13 +79,24 @@ void NavigationMesh::Rebuild()
 {
     if (!std::exchange(_stale, false))
         return;
+    _answers = {};
     for (int i = 0; i < std::ssize(_tiles); ++i) {
         if (std::exchange(_tiles[i].stale, false))
             RebuildTile({i % _tileCounts.x, i / _tileCounts.x}, _tiles[i]);
     }
 }
 
-std::optional<NavigationMesh::Place> NavigationMesh::Nearest(Vec3 point) const
+std::optional<NavigationMesh::Place> NavigationMesh::Nearest(Vec3 point)
+{
+    // A whole crowd asks about the place of its one target, each in between questions about its own.
+    auto known = std::ranges::find(_answers, point, &Answer::point);
+    if (known == _answers.end())
+        *--known = {point, Search(point)};
+    std::rotate(_answers.begin(), known, known + 1);
+    return _answers.front().nearest;
+}
+
+std::optional<NavigationMesh::Place> NavigationMesh::Search(Vec3 point) const
 {
     const float wholeMesh = Distance(point, _ground.center) + Length(_ground.extents);
     for (float reach = FirstSearchReach;; reach *= 2) {

@@ -6,6 +6,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     void Rebuild();
 
     bool Covers(Vec3 point) const { return _ground.Contains(point); }
-    std::optional<Place> Nearest(Vec3 point) const;
+    std::optional<Place> Nearest(Vec3 point);
     /// The nearest place on each polygon around a point, nearest first. Good until the next call.
     const std::vector<Place>& PlacesAround(Vec3 point, float reach);
     bool IsClear(const Place& from, Vec3 to) const;
@@ -40,6 +41,12 @@ private:
         std::vector<bool> walkable; ///< What it was last baked from.
     };
 
+    struct Answer {
+        std::optional<Vec3> point;
+        std::optional<Place> nearest;
+    };
+
+    std::optional<Place> Search(Vec3 point) const;
     Vec2i TileAt(Vec3 point) const;
     void RebuildTile(Vec2i place, Tile& tile);
 
@@ -50,6 +57,7 @@ private:
     std::vector<Tile> _tiles;
     bool _stale = true;
     std::vector<Place> _places;
+    std::array<Answer, 8> _answers; ///< The latest of Nearest, the most recently asked first.
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
     dtQueryFilter _filter;

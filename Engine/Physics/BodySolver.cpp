@@ -138,7 +138,10 @@ BodySolver::~BodySolver() = default;
 
 void BodySolver::AddBody(PhysicsBody& component)
 {
-    _bodies.push_back(std::make_unique<Body>());
+    if (_spareBodies.empty())
+        _spareBodies.push_back(std::make_unique<Body>());
+    _bodies.push_back(std::move(_spareBodies.back()));
+    _spareBodies.pop_back();
     _bodies.back()->component = &component;
 }
 
@@ -146,6 +149,9 @@ void BodySolver::RemoveBody(PhysicsBody& component)
 {
     const auto body = std::ranges::find(_bodies, &component, &Body::component);
     Leave(**body);
+    std::destroy_at(body->get());
+    std::construct_at(body->get());
+    _spareBodies.push_back(std::move(*body));
     _bodies.erase(body);
 }
 

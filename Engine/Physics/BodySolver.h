@@ -45,6 +45,7 @@ private:
     WallGuard _wallGuard;
     LayerMask _staticLayers; ///< Those that have ever held a static collider.
     std::vector<std::unique_ptr<Body>> _bodies;
+    std::vector<std::unique_ptr<Body>> _spareBodies;           ///< As good as new.
     std::map<std::uint64_t, std::unique_ptr<Static>> _statics; ///< By serial.
     std::unique_ptr<World> _world;                             ///< Last, because it still reads its objects as it goes.
     double _solverSeconds = 0;

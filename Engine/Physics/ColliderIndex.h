@@ -25,7 +25,8 @@ public:
     {
         const btDbvtVolume volume = VolumeOf(area);
         for (std::uint32_t layers = mask.bits; layers != 0; layers &= layers - 1) {
-            if (const btDbvtNode* root = _layers[std::countr_zero(layers)].tree.m_root)
+            if (const btDbvtNode* root = _layers[std::countr_zero(layers)].tree.m_root;
+                root && Overlap(root->volume, volume))
                 Descend(*root, volume, visit);
         }
     }
@@ -44,17 +45,29 @@ private:
 
     static btDbvtVolume VolumeOf(const Bounds& box);
 
+    /// Without branches, which the processor could not foresee.
+    static bool Overlap(const btDbvtVolume& a, const btDbvtVolume& b)
+    {
+        int sides = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            sides += (a.Mins()[axis] <= b.Maxs()[axis]) + (b.Mins()[axis] <= a.Maxs()[axis]);
+        return sides == 6;
+    }
+
+    /// From a node that overlaps the volume.
     template <class Visit>
     static void Descend(const btDbvtNode& node, const btDbvtVolume& volume, Visit& visit)
     {
-        if (!Intersect(node.volume, volume))
-            return;
         if (node.isleaf()) {
             visit(*static_cast<Collider*>(node.data));
             return;
         }
-        Descend(*node.childs[0], volume, visit);
-        Descend(*node.childs[1], volume, visit);
+        const bool first = Overlap(node.childs[0]->volume, volume);
+        const bool second = Overlap(node.childs[1]->volume, volume);
+        if (first)
+            Descend(*node.childs[0], volume, visit);
+        if (second)
+            Descend(*node.childs[1], volume, visit);
     }
 
     std::array<Layer, std::numeric_limits<decltype(LayerMask::bits)>::digits> _layers;

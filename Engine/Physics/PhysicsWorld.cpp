@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BodySolver.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/BulletMemory.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/ColliderIndex.h"
 #include "Engine/Physics/IContactListener.h"
@@ -28,10 +29,11 @@ bool Accepts(ETriggerMode triggers, const Collider& collider)
 }
 
 PhysicsWorld::PhysicsWorld()
-    : _index(std::make_unique<ColliderIndex>())
-    , _solver(std::make_unique<BodySolver>(*_index))
-    , _triggers(std::make_unique<TriggerTracker>(*_index))
 {
+    PoolBulletMemory();
+    _index = std::make_unique<ColliderIndex>();
+    _solver = std::make_unique<BodySolver>(*_index);
+    _triggers = std::make_unique<TriggerTracker>(*_index);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

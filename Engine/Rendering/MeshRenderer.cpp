@@ -1,6 +1,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
 #include "Engine/Assets/Fields.h"
+#include "Engine/Math/Random.h"
 #include "Engine/Rendering/ModelPose.h"
 #include "Engine/Rendering/RenderScene.h"
 
@@ -34,6 +35,7 @@ void MeshRenderer::Describe(Fields& fields)
     fields.Data("castsShadow", _castsShadow);
     fields.Data("showsThrough", _showsThrough);
     fields.Data("blobRadius", _blobRadius);
+    fields.Data("spin", _spin);
     fields.Data("emission", _emission);
     fields.Data("tint", _tint);
     fields.Data("dither", _dither);
@@ -56,6 +58,8 @@ void MeshRenderer::Awake()
     if (_part.posed)
         _pose = pose;
     _partNumber = Service<RenderScene>().NumberOf(_part);
+    if (_spin != 0)
+        _spinStart = DecorRandom().Range(0, 360);
 }
 
 void MeshRenderer::OnEnable()

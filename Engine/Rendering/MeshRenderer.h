@@ -36,6 +36,7 @@ struct ModelPart {
 ///       castsShadow: true
 ///       showsThrough: false        # seen faintly through whatever covers it
 ///       blobRadius: 0.55           # or [x, z]: a soft patch on the ground below; the only shadow at low quality
+///       spin: 170                  # degrees a second about its own y, from a random angle; only the picture turns
 ///       tint: FFFFFF               # the first values of the properties; also `emission` and `dither`
 class MeshRenderer final : public Component, public RosterMember<MeshRenderer> {
 public:
@@ -64,6 +65,8 @@ private:
     bool _castsShadow = true;
     bool _showsThrough = false;
     Vec2 _blobRadius;
+    float _spin = 0;
+    float _spinStart = 0;
     Color _emission = Colors::Black;
     Color _tint = Colors::White;
     float _dither = 0;

@@ -32,7 +32,12 @@ void Component::WatchMoves()
 
 void Component::Call(void (Component::*callback)())
 {
-    Log::Guard(_object->Name(), [&] { (this->*callback)(); });
+    // Not Log::Guard: fetching the name for every Update of a crowd costs more than many of them do.
+    try {
+        (this->*callback)();
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", _object->Name(), error.what());
+    }
 }
 
 void Component::RefreshRunning()

@@ -61,6 +61,7 @@ void DeclarePlayOptions(CLI::App& command, Playtest::PlayOptions& options)
     DeclareSize(command, [&options](Engine::Vec2i size) { options.size = size; });
     command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: a fresh folder)");
     command.add_option("--shots", options.shotsFolder, "Save pictures of the run in this folder");
+    command.add_flag("--time-drawing", options.timeDrawing, "Draw a frame every two seconds and report the heaviest");
     command.add_flag("--low-quality", options.lowQuality, "Draw the pictures as a weak machine does");
     command.add_option("--record", options.soundFile, "Save the sound of the run in this WAV file");
 }

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Gl/MeshQueue.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/ModelPose.h"
@@ -125,7 +126,10 @@ void MeshQueue::Gather(const MeshRenderer& renderer, const FrameSetup& frame, Me
     if (!frame.camera.Sees(center, radius) && !shadowShows)
         return;
 
-    MeshInstance instance(object.WorldMatrix());
+    Mat4 matrix = object.WorldMatrix();
+    if (renderer._spin != 0)
+        matrix *= glm::mat4_cast(Yaw(renderer._spinStart + renderer._spin * Time::Now()));
+    MeshInstance instance(matrix);
     if (renderer._tint != Colors::White)
         instance.tint = glm::convertSRGBToLinear(Vec3(renderer._tint.r, renderer._tint.g, renderer._tint.b));
     instance.dither = 1 - opacity;

@@ -25,7 +25,7 @@ constexpr Vec2i DesktopSize{1920, 1080};
 constexpr int SheetWidth = 1920;
 constexpr int ThumbnailFactor = 3;
 constexpr float FrameTime = 1.0f / 60;
-constexpr int SettlingFrames = 80;
+constexpr float FadeInTime = 1.5f;
 
 RuntimeOptions RuntimeFor(const TemporaryFolder& saves, Vec2i size)
 {
@@ -38,9 +38,9 @@ RuntimeOptions RuntimeFor(const TemporaryFolder& saves, Vec2i size)
         .quality = EQuality::High};
 }
 
-void Settle(Runtime& runtime)
+void RunFor(Runtime& runtime, float seconds)
 {
-    for (int frame = 0; frame < SettlingFrames; ++frame)
+    for (; seconds > 0; seconds -= FrameTime)
         runtime.Step(FrameTime);
 }
 
@@ -77,10 +77,10 @@ int DrawWindows(const std::filesystem::path& folder, ELanguage language, Vec2i s
         Service<Scene>().Load(window.scene);
         runtime.Step(FrameTime);
         if (window.open) {
-            Settle(runtime);
+            RunFor(runtime, FadeInTime);
             window.open(Service<Scene>().Services());
         }
-        Settle(runtime);
+        RunFor(runtime, window.seconds);
         const Texture picture = runtime.Screenshot();
         picture.SavePng(folder / name / fmt::format("{}.png", window.name));
         sheet.Add(ContactSheet::Shrunk(picture, ThumbnailFactor));

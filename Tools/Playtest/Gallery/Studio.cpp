@@ -17,6 +17,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view EffectFolder = "Templates/Effects/";
+constexpr std::string_view CharacterFolder = "Models/Characters/";
 constexpr const char* GameCamera = "Templates/Gameplay/CameraFollowWithOffset";
 constexpr const char* Set = R"(
 children:
@@ -25,8 +26,9 @@ children:
     children:
       Backdrop:
         position: [0, 0, 99]
+        rotation: [-90, 0, 0]
         components:
-          SpriteRenderer: {sprite: Icons/Ui/PanelWhite, facing: Camera, size: 1000, color: 4C7A44, layer: -100}
+          SpriteRenderer: {sprite: Icons/Ui/PanelWhite, facing: Ground, size: 1000, color: 4C7A44, layer: -100}
   Screen:
     components: {Canvas: {}}
     children:
@@ -39,7 +41,7 @@ constexpr int PoseSize = 200;
 constexpr int IconSize = 160;
 constexpr float PhonePixelsPerUnit = 41.5f;
 constexpr float CameraDistance = 40;
-constexpr Vec3 CloseUpAngles{25, 205, 0};
+constexpr Vec3 CloseUpAngles{25, 25, 0};
 constexpr int PosesInStrip = 8;
 constexpr float EffectHalfHeight = 3;
 constexpr float EffectSpeed = 5;                      ///< Of those that show only while they move.
@@ -76,6 +78,12 @@ Bounds RestBoundsOf(const Model& model)
     return {(low + high) * 0.5f, (high - low) * 0.5f};
 }
 
+/// Characters are made looking away from the game's camera, and props towards it.
+Quat FacingOf(const Model& model)
+{
+    return Yaw(model.Path().starts_with(CharacterFolder) ? 180 : 0);
+}
+
 std::string LastPart(const std::string& name)
 {
     return name.substr(name.rfind('/') + 1);
@@ -97,7 +105,8 @@ ContactSheet Studio::Models()
     for (const std::string& name : Service<AssetLibrary>().List(Model::Extension)) {
         const Model& model = Service<AssetLibrary>().Load<Model>(name);
         SceneObject& subject = Create(fmt::format("components: {{MeshRenderer: {{model: {}, outline: 0.03}}}}", name));
-        Aim(RestBoundsOf(model).center, GameCameraRotation(), ModelSize / PhonePixelsPerUnit / 2);
+        subject.SetRotation(FacingOf(model));
+        Aim(FacingOf(model) * RestBoundsOf(model).center, GameCameraRotation(), ModelSize / PhonePixelsPerUnit / 2);
         sheet.Add(Take(model.Name(), ModelSize));
         AimCloseAt(model, 1.05f);
         sheet.Add(Take("", ModelSize));
@@ -115,6 +124,7 @@ ContactSheet Studio::Clips(const std::string& name)
         SceneObject& subject = Create(fmt::format(
             "components: {{ModelPose: {{model: {}}}, MeshRenderer: {{outline: 0.03}}, ClipPlayer: {{modelClip: {}}}}}",
             name, clip.name));
+        subject.SetRotation(FacingOf(model));
         for (int pose = 0; pose < PosesInStrip; ++pose) {
             const float time = clip.length * static_cast<float>(pose) / (PosesInStrip - 1);
             subject.GetComponent<ClipPlayer>()->SetTime(time);
@@ -135,8 +145,9 @@ ContactSheet Studio::Effects()
         SceneObject& stand = SceneObject::Create("Stand");
         SceneObject& effect = Template<>::Load(name).Instantiate(&stand);
         effect.SetActive(true);
-        const bool moves = !effect.GetComponentsInChildren<TrailRenderer>().empty();
-        for (ParticleSystem* particles : effect.GetComponentsInChildren<ParticleSystem>())
+        bool moves = !effect.GetComponentsInChildren<TrailRenderer>().empty();
+        const Ref<ParticleSystem> particles = effect.GetComponent<ParticleSystem>();
+        if (particles)
             particles->Play();
 
         int frame = 0;
@@ -145,6 +156,11 @@ ContactSheet Studio::Effects()
                 if (moves)
                     stand.SetPosition(stand.Position() + Axis::Right * EffectSpeed * FrameTime);
                 _runtime.Step(FrameTime);
+            }
+            // One that shows nothing by itself waits to be moved, or to be asked for a particle.
+            if (particles && !moves && moment == EffectMoments.front() && particles->ParticleCount() == 0) {
+                moves = true;
+                particles->Emit(stand.Position());
             }
             Aim(stand.Position() + Axis::Up, GameCameraRotation(), EffectHalfHeight);
             const bool isFirst = moment == EffectMoments.front();
@@ -178,7 +194,7 @@ void Studio::Aim(Vec3 target, Quat rotation, float halfHeight)
 void Studio::AimCloseAt(const Model& model, float margin)
 {
     const Bounds bounds = RestBoundsOf(model);
-    Aim(bounds.center, Euler(CloseUpAngles), Length(bounds.extents) * margin);
+    Aim(FacingOf(model) * bounds.center, Euler(CloseUpAngles), Length(bounds.extents) * margin);
 }
 
 Texture Studio::Take(std::string_view caption, int size)

@@ -4,7 +4,6 @@
 #include "Game/Scripts/Economy/Wallet.h"
 #include "Game/Scripts/Gameplay/GameplayFinish.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
-#include "Game/Scripts/Gameplay/Story/CutsceneSkipInterface.h"
 #include "Game/Scripts/Gameplay/Story/DialogueWindow.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
@@ -103,7 +102,7 @@ void ShowVictory(Container& services)
 std::vector<WindowRecipe> WindowRecipes()
 {
     std::vector<WindowRecipe> recipes{
-        {"boot", "Boot"},
+        {"boot", "Boot", nullptr, 0.5f},
         {"intro", "Intro"},
         {"goal", Sandbox, ShowGoal},
         {"wave", Sandbox, ShowWave},

@@ -12,6 +12,7 @@ struct WindowRecipe {
     const char* name;
     const char* scene;
     std::function<void(Engine::Container& services)> open; ///< Called once the scene has started; may be empty.
+    float seconds = 1.3f;                                  ///< Until it is photographed.
 };
 
 std::vector<WindowRecipe> WindowRecipes();

@@ -23,6 +23,7 @@ struct PlayOptions {
     std::optional<Engine::Vec2i> size;
     std::filesystem::path saveFolder;  ///< A fresh one when empty.
     std::filesystem::path shotsFolder; ///< Nothing is drawn when empty.
+    bool timeDrawing = false;          ///< Draws and times a frame now and then.
     bool lowQuality = false;           ///< Of the pictures.
     std::filesystem::path soundFile;   ///< Nothing is mixed when empty.
 };

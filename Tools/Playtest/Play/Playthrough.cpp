@@ -9,6 +9,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferPickup.h"
 #include "Game/Scripts/Launch.h"
+#include "Tools/Playtest/Benchmark/Stopwatch.h"
 #include "Tools/Playtest/Bots/MonkeyBot.h"
 #include "Tools/Playtest/Bots/PlayerBot.h"
 #include "Tools/Playtest/Commands.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr Vec2i DesktopSize{1280, 720};
 constexpr Vec2i PhoneSize{540, 960};
+constexpr double DrawingInterval = 2;
 constexpr double StuckTime = 5 * 60;
 constexpr float LastPanelTime = 1.5f; ///< The panel that ends a run stays this long, so that it is seen to open.
 
@@ -110,7 +112,7 @@ RuntimeOptions Playthrough::PrepareRuntime() const
     runtime.seed = _options.seed;
     runtime.mobile = _options.phone;
     runtime.screenSize = _options.size.value_or(_options.phone ? PhoneSize : DesktopSize);
-    runtime.display = _options.shotsFolder.empty() ? EDisplay::None : EDisplay::Offscreen;
+    runtime.display = _options.shotsFolder.empty() && !_options.timeDrawing ? EDisplay::None : EDisplay::Offscreen;
     runtime.quality = _options.lowQuality ? EQuality::Low : EQuality::High;
     runtime.audio = _options.soundFile.empty() ? EAudioDevice::None : EAudioDevice::Loopback;
     return runtime;
@@ -157,10 +159,26 @@ void Playthrough::Step()
         _game->Refresh(delta);
         _recorder.RecordFrame(*_game);
     }
+    if (_options.timeDrawing && _report.frames % static_cast<std::uint64_t>(DrawingInterval * _options.fps) == 0)
+        TimeDrawing();
     if (_photographer)
         _photographer->Observe(_game ? &*_game : nullptr, _report.seconds);
     if (_soundTrack)
         _soundTrack->Append(Service<Audio>().TakeRecording());
+}
+
+void Playthrough::TimeDrawing()
+{
+    // The first builds what has come into view since the last, which a game that draws every frame has done already.
+    _runtime.Draw();
+    const Stopwatch stopwatch;
+    _runtime.Draw();
+
+    const FrameStatistics drawn = Service<Renderer>().Statistics();
+    const RunReport::Drawing most = _report.drawing.value_or(RunReport::Drawing());
+    _report.drawing = {std::max(most.milliseconds, stopwatch.Milliseconds()),
+        std::max(most.processorMilliseconds, stopwatch.ProcessorMilliseconds()),
+        std::max(most.drawCalls, drawn.drawCalls), std::max(most.triangles, drawn.triangles)};
 }
 
 std::optional<EOutcome> Playthrough::Outcome() const

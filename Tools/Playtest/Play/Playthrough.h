@@ -24,6 +24,7 @@ private:
     void OnSceneLoaded();
     void OnActStarted();
     void Step();
+    void TimeDrawing();
     bool MayStartNewGame() const { return _gameplayScenes <= _options.newGames; }
     /// None while the run goes on.
     std::optional<EOutcome> Outcome() const;

@@ -50,6 +50,11 @@ std::string RunReport::ToJson() const
     json["live_objects"] = liveObjects;
     json["state_hash"] = fmt::format("{:016x}", stateHash);
     json["act_figures"] = actFigures;
+    if (drawing) {
+        json["drawing"] = {{"ms", Rounded(drawing->milliseconds)},
+            {"processor_ms", Rounded(drawing->processorMilliseconds)}, {"draw_calls", drawing->drawCalls},
+            {"triangles", drawing->triangles}};
+    }
     return json.dump();
 }
 

@@ -29,6 +29,14 @@ struct RunReport {
         std::optional<double> firstLevelUp{}; ///< Seconds into the act.
     };
 
+    /// The most that any of the timed frames took, each figure on its own.
+    struct Drawing {
+        double milliseconds = 0;
+        double processorMilliseconds = 0;
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
     /// One line.
     std::string ToJson() const;
     bool IsClean() const { return errors == 0 && outcome != EOutcome::Stuck; }
@@ -49,6 +57,7 @@ struct RunReport {
     int warnings = 0;
     std::vector<std::size_t> liveObjects; ///< At the first frame of each gameplay scene.
     std::uint64_t stateHash = 0;
+    std::optional<Drawing> drawing;
 };
 
 }

@@ -24,7 +24,7 @@ int Map::GetPartThatContainPoint(Vec3 point) const
     // A part that contains the point is at distance 0, so it is also the nearest.
     int nearest = -1;
     float nearestDistance = Infinity;
-    for (std::size_t i = 0; i < Parts.size(); ++i) {
+    for (std::size_t i = 0; i < Parts.size() && nearestDistance > 0; ++i) {
         const float distance = Parts[i] ? Parts[i]->Bounds.SquaredDistance(point) : Infinity;
         if (distance < nearestDistance) {
             nearest = static_cast<int>(i);
