@@ -13,11 +13,12 @@ import forest
 import graveyard
 import junkyard
 import lab
+import nature
 import preview
 import terrain
 import walls
 from layout import AREAS
-from world import PROPS, World
+from world import PROPS, TREES, World
 
 AREA_SCRIPTS = (clearing, junkyard, graveyard, lab)
 STORY_ROOM = 0.9  # Radius kept clear of scenery round each thing that the story places.
@@ -27,7 +28,8 @@ def place_cover(world):
     props = {prop.__name__: prop for script in AREA_SCRIPTS for prop in script.COVER}
     for area in AREAS:
         for cover in area.cover:
-            world.place(PROPS, props[cover.prop], cover.x, cover.z, cover.yaw)
+            is_wild = hasattr(nature, cover.prop)  # Outlined as the forest is, which low quality does without.
+            world.place(TREES if is_wild else PROPS, props[cover.prop], cover.x, cover.z, cover.yaw)
             if len(cover.size) == 1:
                 world.take(cover.x, cover.z, cover.reach)
                 world.shadow(cover.x, cover.z, cover.reach * 1.35 + 0.2)

@@ -24,8 +24,8 @@ constexpr float HeadFlightTime = 2;
 /// A body fades to a dim, flat slate, so that only the living stand out. It waits for the last hit's flash to end.
 constexpr float WitherDelay = 0.4f;
 constexpr float WitherTime = 0.5f;
-constexpr Color WitheredTint{0.27f, 0.26f, 0.33f, 1};
-constexpr Color WitheredEmission{0.17f, 0.17f, 0.21f, 1};
+constexpr Color WitheredTint{0.3f, 0.29f, 0.36f, 1};
+constexpr Color WitheredEmission{0.55f, 0.55f, 0.6f, 1};
 }
 
 void EnemyModel::Describe(Fields& fields)
