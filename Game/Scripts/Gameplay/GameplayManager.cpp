@@ -293,7 +293,9 @@ void GameplayManager::OnActStart()
 
 void GameplayManager::OnCrit(const CritInfo& info)
 {
-    _critParticleSpawner->Spawn(info.Receiver->Transform().Position() + Axis::Up);
+    const Vec3 position = info.Receiver->Transform().Position() + Axis::Up;
+    _critParticleSpawner->Spawn(position);
+    _soundPlayer->PlaySound("crit", position, 1, ESoundSource::Gameplay);
 }
 
 void GameplayManager::OnPlayerSecondWind()
