@@ -35,6 +35,8 @@ TEST(CheckAssetsTest, ReportsEveryKindOfFaultWithItsPlaceInOneRun)
             "components:\n  AnimationEvents: {}\n"
             "  AnimationEventToConfiguredEvent: {animationEvents: ., events: [{itemOne: Wink, itemTwo: []}]}\n",
             "^Templates/Relay.yaml:3: .*'Wink'"},
+        {"Assets/Templates/Label.yaml", "components:\n  Text: {}\n  I18nElement: {key: Howdy}\n",
+            "^Templates/Label.yaml:3: .*'Howdy'"},
         {table, "  - {key: half, valueEN: Half, valueRU: \"\"}\n", "Table.yaml:[0-9]+: .*Russian text for 'half'"},
         {table, "  - {key: weapon_ak, valueEN: A, valueRU: B}\n", "Table.yaml:[0-9]+: .*one row for 'weapon_ak'"},
         {"Assets/Templates/Spare.yaml",

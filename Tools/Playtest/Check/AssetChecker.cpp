@@ -11,6 +11,7 @@
 #include "Game/Scripts/Sounds/AudioClipPool.h"
 #include "Tools/Playtest/Check/SourceScanner.h"
 #include "Tools/Playtest/Commands.h"
+#include "Verolith/Scripts/I18n/I18nResourcesManager.h"
 #include "Verolith/Scripts/TRBootstrapper.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,7 @@ AssetChecker::AssetChecker(const std::filesystem::path& folder)
     const RuntimeOptions options{.assetFolders = {folder}, .saveFolder = _saves.Path(), .registerTypes = RegisterTypes};
     if (Attempt("Layers.yaml", [&] { _runtime.emplace(options); })) {
         LoadFiles();
+        Attempt("I18n", [this] { LoadPublisherTexts(); });
         ParseData();
         LoadData();
         CreateEverything();
@@ -82,7 +84,7 @@ bool AssetChecker::Attempt(const std::string& file, const std::function<void()>&
 
 void AssetChecker::Blame(std::string_view what)
 {
-    static const std::regex place(R"(^[^:]+\.(yaml|glb|png|ogg|ttf)(:\d+)?: )");
+    static const std::regex place(R"(^[^:]+\.(yaml|glb|png|ogg|ttf|json)(:\d+)?: )");
     if (std::regex_search(what.begin(), what.end(), place))
         _problems.emplace(what);
     else
@@ -118,6 +120,19 @@ void AssetChecker::LoadFiles()
             for (const ModelClipEvent& event : clip.events)
                 _known["animationEvent"].insert(event.name);
         }
+    }
+}
+
+/// A key counts only when both languages have it.
+void AssetChecker::LoadPublisherTexts()
+{
+    _assetCount += Assets().List(".json").size();
+    Tavrenn::Verolith::I18nResourcesManager resources;
+    resources.Load("I18n", false);
+    auto languages = resources.I18ns();
+    for (const auto& [key, english] : languages["EN"]) {
+        if (!english.empty() && !languages["RU"][key].empty())
+            _known["publisherText"].insert(key);
     }
 }
 

@@ -32,6 +32,7 @@ private:
     template <class T>
     std::vector<const T*> LoadAll();
     void LoadFiles();
+    void LoadPublisherTexts();
     void ParseData();
     void Survey(const Engine::DataNode& node);
     void LoadData();

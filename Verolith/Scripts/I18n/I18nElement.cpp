@@ -10,7 +10,8 @@ namespace Tavrenn::Verolith {
 
 void I18nElement::Describe(Fields& fields)
 {
-    fields.Required("key", _key);
+    fields.Key("key", _key, "publisherText");
+    fields.Check(!_key.empty(), "key", "a text key");
 }
 
 void I18nElement::Awake()
