@@ -4,6 +4,7 @@
 #include "Game/Scripts/Economy/Wallet.h"
 #include "Game/Scripts/Gameplay/GameplayFinish.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
+#include "Game/Scripts/Gameplay/Story/CutsceneSkipInterface.h"
 #include "Game/Scripts/Gameplay/Story/DialogueWindow.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
