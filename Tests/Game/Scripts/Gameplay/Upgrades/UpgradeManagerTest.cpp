@@ -243,7 +243,7 @@ TEST_F(UpgradeManagerTest, DamagedSavesWarnAndLoadWhatTheyCan)
     EXPECT_THAT(warnings, Contains("Could not find config with name Gone"));
     EXPECT_EQ(LevelOf("Regeneration"), 3);
     EXPECT_EQ(LevelOf("Evasion"), 0);
-    EXPECT_EQ(Player().SimpleBuffs().ValueOr("Attack", 0), 30);
+    EXPECT_EQ(Player().SimpleBuffs().ValueOr("Attack", 0), 40);
     EXPECT_EQ(Manager().CurrentLevel(), 0);
 
     for (const char* key : {"Upgrades", "PlayerLevel", "RolledFirstUpgrade"})
@@ -267,7 +267,7 @@ TEST_F(UpgradeManagerTest, EveryCardHasTextsAndPipsForEveryLevelThatItCanReach)
         }
     }
     EXPECT_EQ(Upgrade("Attack").GetDescription(3), "+25% gun damage");
-    EXPECT_EQ(Upgrade("ReloadSpeed").GetDescription(1), "Reload 1.5 times as fast");
+    EXPECT_EQ(Upgrade("ReloadSpeed").GetDescription(1), "Reload 2 times as fast");
 }
 
 TEST_F(UpgradeManagerTest, TheWeaponWindowGivesOneGunOrNone)
