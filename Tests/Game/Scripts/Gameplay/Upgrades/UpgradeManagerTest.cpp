@@ -82,7 +82,7 @@ TEST_F(UpgradeManagerTest, OffersThePresetOnceAndNeverTheSameCardTwiceRunning)
         const std::vector<std::string> offer = Offer();
         ASSERT_EQ(std::set(offer.begin(), offer.end()).size(), 3u);
         if (level == 0)
-            EXPECT_THAT(offer, ElementsAre("Attack", "Multibullet", "AttackSpeed"));
+            EXPECT_THAT(offer, ElementsAre("Attack", "Ricochet", "AttackSpeed"));
 
         bool hasRare = false;
         for (const std::string& name : offer) {
