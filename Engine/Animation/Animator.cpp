@@ -36,18 +36,6 @@ void Animator::SetTrigger(std::string_view name)
         *stored = 1;
 }
 
-bool Animator::GetBool(std::string_view name)
-{
-    const float* stored = FindValue(name, EAnimatorParameter::Bool);
-    return stored && *stored != 0;
-}
-
-float Animator::GetFloat(std::string_view name)
-{
-    const float* stored = FindValue(name, EAnimatorParameter::Float);
-    return stored ? *stored : 0;
-}
-
 void Animator::Step(float delta)
 {
     Prepare();

@@ -28,8 +28,6 @@ public:
     void SetBool(std::string_view name, bool value);
     void SetFloat(std::string_view name, float value);
     void SetTrigger(std::string_view name);
-    bool GetBool(std::string_view name);
-    float GetFloat(std::string_view name);
 
     /// Takes the transitions that hold, advances, and then raises the events that were passed.
     void Step(float delta);

@@ -16,7 +16,6 @@ void ClipPlayer::Describe(Fields& fields)
     fields.Check(!_clip || _modelClip.empty(), "modelClip", "either a clip or a modelClip");
     fields.Check(!_loopModelClip || !_modelClip.empty(), "loop", "a modelClip; an object clip has a loop of its own");
     fields.Action("Play", [this] { Play(); });
-    fields.Action("Stop", [this] { Stop(); });
 }
 
 void ClipPlayer::SetClip(const ObjectClip& clip)

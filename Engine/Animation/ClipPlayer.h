@@ -13,7 +13,7 @@ namespace Engine {
 ///     ClipPlayer: {clip: Configs/Clips/ChestOpen, playOnEnable: false}
 ///     ClipPlayer: {modelClip: Spit}    # of the ModelPose on the same object; `loop: true` repeats it
 ///
-/// Actions: Play, Stop.
+/// Action: Play.
 class ClipPlayer final : public Component, public IPoseSource {
 public:
     void Describe(Fields& fields) override;

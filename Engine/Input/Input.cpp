@@ -33,11 +33,6 @@ bool Input::PrimaryDown() const
     return MouseDown() || std::ranges::find(_touches, ETouchPhase::Began, &Touch::phase) != _touches.end();
 }
 
-bool Input::PrimaryHeld() const
-{
-    return MouseHeld() || !std::ranges::all_of(_touches, &Touch::IsOver);
-}
-
 void Input::BeginFrame()
 {
     ForgetLastFrame();
@@ -51,19 +46,13 @@ void Input::ForgetLastFrame()
 {
     for (ButtonState& key : _keys)
         key.changed = false;
-    for (ButtonState& button : _mouseButtons)
-        button.changed = false;
+    _mouseButton.changed = false;
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : _touches)
         touch.phase = ETouchPhase::Stationary;
     _typedText.clear();
     _wheel = 0;
     _focusLost = false;
-}
-
-bool Input::AnyButtonChanged() const
-{
-    return std::ranges::any_of(_mouseButtons, &ButtonState::changed);
 }
 
 bool Input::Apply(const KeyEvent& event)
@@ -74,7 +63,7 @@ bool Input::Apply(const KeyEvent& event)
 bool Input::Apply(const MouseMoveEvent& event)
 {
     // A press or a release is seen at the place where it happened.
-    if (AnyButtonChanged())
+    if (_mouseButton.changed)
         return false;
     _mousePosition = event.position;
     return true;
@@ -82,10 +71,10 @@ bool Input::Apply(const MouseMoveEvent& event)
 
 bool Input::Apply(const MouseButtonEvent& event)
 {
-    if (AnyButtonChanged())
+    if (_mouseButton.changed)
         return false;
     _mousePosition = event.position;
-    return _mouseButtons[static_cast<std::size_t>(event.button)].Set(event.pressed);
+    return _mouseButton.Set(event.pressed);
 }
 
 bool Input::Apply(const WheelEvent& event)
@@ -124,14 +113,13 @@ bool Input::Apply(const TextEvent& event)
 bool Input::Apply(const FocusLostEvent&)
 {
     const auto beganOrEnded = [](const Touch& touch) { return touch.phase == ETouchPhase::Began || touch.IsOver(); };
-    if (AnyButtonChanged() || std::ranges::any_of(_keys, &ButtonState::changed)
+    if (_mouseButton.changed || std::ranges::any_of(_keys, &ButtonState::changed)
         || std::ranges::any_of(_touches, beganOrEnded))
         return false;
 
     for (ButtonState& key : _keys)
         key.Set(false);
-    for (ButtonState& button : _mouseButtons)
-        button.Set(false);
+    _mouseButton.Set(false);
     for (Touch& touch : _touches)
         touch.phase = ETouchPhase::Cancelled;
     _focusLost = true;

@@ -24,7 +24,7 @@ struct Touch {
 ///
 /// A key, button or finger makes at most one change a frame; an event that would make a second waits for the next
 /// frame, with everything behind it. So the quickest tap is still seen going down, where it went down, and then up.
-/// Touches and the mouse are separate: neither stands in for the other, except in the Primary queries.
+/// Touches and the mouse are separate: neither stands in for the other, except in PrimaryDown.
 class Input {
 public:
     /// Takes effect at the start of the next frame.
@@ -32,16 +32,14 @@ public:
 
     bool KeyDown(EKey key) const { return StateOf(key).WentDown(); }
     bool KeyHeld(EKey key) const { return StateOf(key).held; }
-    bool KeyUp(EKey key) const { return StateOf(key).WentUp(); }
     /// -1, 0 or 1: "Horizontal" or "Vertical", from WASD and the arrows. Throws for any other name.
     float RawAxis(std::string_view name) const;
     /// The characters typed in this frame, as UTF-8. Backspace and Return are keys, not characters.
     const std::string& TypedText() const { return _typedText; }
 
     Vec2 MousePosition() const { return _mousePosition; }
-    bool MouseDown(EMouseButton button = EMouseButton::Left) const { return StateOf(button).WentDown(); }
-    bool MouseHeld(EMouseButton button = EMouseButton::Left) const { return StateOf(button).held; }
-    bool MouseUp(EMouseButton button = EMouseButton::Left) const { return StateOf(button).WentUp(); }
+    bool MouseDown() const { return _mouseButton.WentDown(); }
+    bool MouseHeld() const { return _mouseButton.held; }
     /// Notches turned in this frame, positive away from the user.
     float Wheel() const { return _wheel; }
 
@@ -50,8 +48,6 @@ public:
 
     /// The left mouse button went down or a touch began.
     bool PrimaryDown() const;
-    /// The left mouse button or a finger is down.
-    bool PrimaryHeld() const;
     /// This frame's releases come from a loss of focus and not from the player, so they are not clicks.
     bool FocusLost() const { return _focusLost; }
 
@@ -64,16 +60,13 @@ private:
         bool changed = false;
 
         bool WentDown() const { return changed && held; }
-        bool WentUp() const { return changed && !held; }
         /// False if it has changed in this frame already.
         bool Set(bool pressed);
     };
 
     const ButtonState& StateOf(EKey key) const { return _keys[static_cast<std::size_t>(key)]; }
-    const ButtonState& StateOf(EMouseButton button) const { return _mouseButtons[static_cast<std::size_t>(button)]; }
 
     void ForgetLastFrame();
-    bool AnyButtonChanged() const;
 
     // Each returns false when the event has to wait for the next frame.
     bool Apply(const KeyEvent& event);
@@ -86,7 +79,7 @@ private:
 
     std::vector<InputEvent> _queue;
     std::array<ButtonState, KeyCount> _keys;
-    std::array<ButtonState, MouseButtonCount> _mouseButtons;
+    ButtonState _mouseButton;
     std::vector<Touch> _touches;
     std::string _typedText;
     Vec2 _mousePosition;

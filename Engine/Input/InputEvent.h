@@ -20,10 +20,10 @@ struct MouseMoveEvent {
     Vec2 position;
 };
 
+/// Of the left button, the only one that is heard.
 struct MouseButtonEvent {
     Vec2 position;
     bool pressed;
-    EMouseButton button = EMouseButton::Left;
 };
 
 struct WheelEvent {

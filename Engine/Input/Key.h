@@ -11,8 +11,7 @@ enum class EKey {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Return, Escape, Backspace, Tab, Space, Delete, LeftShift, LeftControl,
+    Return, Escape, Backspace, Tab, Space,
     RightArrow, LeftArrow, DownArrow, UpArrow,
 };
 
@@ -22,16 +21,11 @@ constexpr auto EnumNames(EKey)
         "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
         "W", "X", "Y", "Z",
         "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9", "Digit0",
-        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-        "Return", "Escape", "Backspace", "Tab", "Space", "Delete", "LeftShift", "LeftControl",
+        "Return", "Escape", "Backspace", "Tab", "Space",
         "RightArrow", "LeftArrow", "DownArrow", "UpArrow"};
 }
 // clang-format on
 
 inline constexpr std::size_t KeyCount = EnumNames(EKey{}).size();
-
-enum class EMouseButton { Left, Right, Middle };
-
-inline constexpr std::size_t MouseButtonCount = 3;
 
 }

@@ -37,7 +37,6 @@ void ParticleSystem::Describe(Fields& fields)
     fields.Data("playOnEnable", _playOnEnable);
     fields.Check(_duration >= 0, "duration", "0 or more");
     fields.Action("Play", [this] { Play(); });
-    fields.Action("Stop", [this] { Stop(); });
 }
 
 void ParticleSystem::Play()

@@ -20,7 +20,7 @@ namespace Engine {
 ///       emitters:        # see ParticleEmitter
 ///         sparks: {sprite: Icons/Effects/SparkStreak, count: 6, speed: [4, 8], spread: 180}
 ///
-/// Actions: Play, Stop.
+/// Action: Play.
 class ParticleSystem final : public Component, public IDrawable {
 public:
     void Describe(Fields& fields) override;

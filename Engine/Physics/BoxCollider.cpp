@@ -11,12 +11,6 @@ void BoxCollider::Describe(Fields& fields)
     fields.Check(_size.x > 0 && _size.y > 0 && _size.z > 0, "size", "three sides above 0");
 }
 
-void BoxCollider::SetSize(Vec3 size)
-{
-    _size = size;
-    MarkStale();
-}
-
 Shape BoxCollider::ScaledShape(Vec3 scale) const
 {
     return {.extents = _size * scale * 0.5f};

@@ -9,9 +9,6 @@ class BoxCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    Vec3 Size() const { return _size; }
-    void SetSize(Vec3 size);
-
 private:
     Shape ScaledShape(Vec3 scale) const override;
 

@@ -9,7 +9,6 @@ class CapsuleCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    float Radius() const { return _radius; }
     void SetRadius(float radius);
 
 private:

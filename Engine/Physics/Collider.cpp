@@ -12,12 +12,6 @@ void Collider::Describe(Fields& fields)
     fields.Data("trigger", _trigger);
 }
 
-void Collider::SetCenter(Vec3 center)
-{
-    _center = center;
-    MarkStale();
-}
-
 Shape Collider::WorldShape() const
 {
     Shape shape = ScaledShape(glm::abs(Object().Scale()));

@@ -25,7 +25,6 @@ public:
     /// Rises each time any collider is enabled, and is 0 while this one is not running. It breaks every tie in order.
     std::uint64_t Serial() const { return _serial; }
 
-    void SetCenter(Vec3 center);
     /// Where it is now, whether it is running or not.
     Shape WorldShape() const;
 

@@ -11,7 +11,7 @@
 namespace Engine {
 
 /// Finds the running colliders near a place. Each layer has a tree of boxes to itself, so a ray against walls never
-/// meets the crowd, and nothing meets the coins but a search for coins. Private to this folder.
+/// meets the crowd, and a layer that nobody asks for costs a query nothing. Private to this folder.
 class ColliderIndex {
 public:
     void Add(Collider& collider);

@@ -18,7 +18,6 @@ void PhysicsBody::Describe(Fields& fields)
     fields.Data("angularDamping", _angularDamping);
     fields.Data("friction", _friction);
     fields.Data("bounce", _bounce);
-    fields.Data("kinematic", _kinematic);
     fields.Check(_mass > 0, "mass", "a number above 0");
     fields.Check(_damping >= 0, "damping", "0 or more");
     fields.Check(_angularDamping >= 0, "angularDamping", "0 or more");

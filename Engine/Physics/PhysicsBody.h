@@ -22,7 +22,7 @@ constexpr auto EnumNames(EBodyKind)
 /// unit passes through everything, and a free body slides upright with its origin as its lowest point.
 /// Placing the object directly teleports the body. Disabling it, as a pool does, clears its velocities.
 ///
-/// Data: `kind`, `mass`, `damping`, `kinematic`; for a free body also `angularDamping`, `friction` and `bounce`.
+/// Data: `kind`, `mass`, `damping`; for a free body also `angularDamping`, `friction` and `bounce`.
 class PhysicsBody final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -31,7 +31,6 @@ public:
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }
     void AddImpulse(Vec3 impulse) { _velocity += impulse / _mass; }
     /// Degrees a second about the world's axes.
-    Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 degreesPerSecond) { _angularVelocity = degreesPerSecond; }
 
     float Mass() const { return _mass; }

@@ -11,12 +11,6 @@ void SphereCollider::Describe(Fields& fields)
     fields.Check(_radius > 0, "radius", "a number above 0");
 }
 
-void SphereCollider::SetRadius(float radius)
-{
-    _radius = radius;
-    MarkStale();
-}
-
 Shape SphereCollider::ScaledShape(Vec3 scale) const
 {
     return {.radius = _radius * std::max({scale.x, scale.y, scale.z})};

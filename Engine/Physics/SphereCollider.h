@@ -9,9 +9,6 @@ class SphereCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
-
 private:
     Shape ScaledShape(Vec3 scale) const override;
 

@@ -18,13 +18,9 @@ struct KeyRun {
 constexpr KeyRun KeyRuns[] = {
     {SDL_SCANCODE_A, SDL_SCANCODE_Z, EKey::A},
     {SDL_SCANCODE_1, SDL_SCANCODE_0, EKey::Digit1},
-    {SDL_SCANCODE_F1, SDL_SCANCODE_F12, EKey::F1},
     {SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, EKey::Return},
     {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, EKey::RightArrow},
     {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_ENTER, EKey::Return},
-    {SDL_SCANCODE_DELETE, SDL_SCANCODE_DELETE, EKey::Delete},
-    {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LSHIFT, EKey::LeftShift},
-    {SDL_SCANCODE_LCTRL, SDL_SCANCODE_LCTRL, EKey::LeftControl},
 };
 
 EKey KeyOf(SDL_Scancode code)
@@ -34,16 +30,6 @@ EKey KeyOf(SDL_Scancode code)
             return static_cast<EKey>(static_cast<int>(run.firstKey) + (code - run.first));
     }
     return EKey::None;
-}
-
-std::optional<EMouseButton> ButtonOf(Uint8 button)
-{
-    switch (button) {
-    case SDL_BUTTON_LEFT: return EMouseButton::Left;
-    case SDL_BUTTON_RIGHT: return EMouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return EMouseButton::Middle;
-    default: return std::nullopt;
-    }
 }
 
 /// From shares of the window, counted from its top left.
@@ -105,9 +91,9 @@ void EventTranslator::TranslateMouse(const SDL_Event& event)
     const auto centreOfPoint = [this](int x, int y) { return ToScreen((Vec2(x, y) + 0.5f) / _windowSize); };
     if (event.type == SDL_MOUSEMOTION) {
         Service<Input>().Post(MouseMoveEvent{centreOfPoint(event.motion.x, event.motion.y)});
-    } else if (const std::optional<EMouseButton> button = ButtonOf(event.button.button)) {
-        Service<Input>().Post(MouseButtonEvent{
-            centreOfPoint(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN, *button});
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        Service<Input>().Post(
+            MouseButtonEvent{centreOfPoint(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN});
     }
 }
 

@@ -8,7 +8,6 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Runtime/Runtime.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #ifdef __has_feature
@@ -176,10 +175,7 @@ void Window::WaitForEvents()
 
 void Window::Present()
 {
-    if (_isShown)
-        SDL_GL_SwapWindow(_native->window.get());
-    else
-        glFinish();
+    SDL_GL_SwapWindow(_native->window.get());
 }
 
 void Window::SetIcon()

@@ -22,7 +22,7 @@ public:
     void PollEvents();
     /// Sleeps until something happens, then passes it on.
     void WaitForEvents();
-    /// Shows what has been drawn. Offscreen, it waits for the drawing to finish.
+    /// Shows what has been drawn.
     void Present();
 
 private:

@@ -5,7 +5,9 @@ namespace Engine {
 void DrawList::AddQuad(const DrawStyle& style, const std::array<DrawVertex, 4>& corners)
 {
     static constexpr std::array<std::uint32_t, 6> Indices{0, 1, 2, 0, 2, 3};
-    AddTriangles(style, corners, Indices);
+    const std::uint32_t first = BeginShape(style, corners, Indices.size());
+    for (std::uint32_t index : Indices)
+        _indices.push_back(first + index);
 }
 
 void DrawList::AddQuad(const DrawStyle& style, Vec3 center, Vec3 right, Vec3 up, Color color)
@@ -13,24 +15,6 @@ void DrawList::AddQuad(const DrawStyle& style, Vec3 center, Vec3 right, Vec3 up,
     AddQuad(style,
         {{{center - right - up, {0, 0}, color}, {center + right - up, {1, 0}, color},
             {center + right + up, {1, 1}, color}, {center - right + up, {0, 1}, color}}});
-}
-
-void DrawList::AddRect(const DrawStyle& style, Rect rect, Color color, Rect uv)
-{
-    const auto corner = [&](Vec2 share) {
-        return DrawVertex{{rect.position + rect.size * share, 0}, uv.position + uv.size * share, color};
-    };
-    AddQuad(style, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-}
-
-void DrawList::AddTriangles(
-    const DrawStyle& style, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices)
-{
-    if (indices.empty())
-        return;
-    const std::uint32_t first = BeginShape(style, vertices, indices.size());
-    for (std::uint32_t index : indices)
-        _indices.push_back(first + index);
 }
 
 void DrawList::AddStrip(const DrawStyle& style, std::span<const DrawVertex> vertices)

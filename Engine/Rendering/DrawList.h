@@ -43,9 +43,7 @@ struct DrawStyle {
 
     /// A grey texture that rises towards the inside of a shape, such as a glyph. It must outlive the frame.
     const Texture* distanceField = nullptr;
-    float edge = 0.5f;                  ///< The field's value on the shape's edge; less makes it bolder.
-    float outlineWidth = 0;             ///< How far below `edge` the outline reaches.
-    Color outlineColor = Colors::Black; ///< Its alpha is multiplied by the vertex's.
+    float edge = 0.5f; ///< The field's value on the shape's edge; less makes it bolder.
 
     EBlend blend = EBlend::Alpha;
     EDepth depth = EDepth::Tested; ///< World space only.
@@ -64,11 +62,6 @@ public:
     void AddQuad(const DrawStyle& style, const std::array<DrawVertex, 4>& corners);
     /// A quad about `center` whose sides are twice `right` and twice `up`, showing the whole sprite.
     void AddQuad(const DrawStyle& style, Vec3 center, Vec3 right, Vec3 up, Color color);
-    /// An upright rectangle at z = 0, for the screen.
-    void AddRect(const DrawStyle& style, Rect rect, Color color, Rect uv = {{0, 0}, {1, 1}});
-    /// Three indices into `vertices` for each triangle.
-    void AddTriangles(
-        const DrawStyle& style, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices);
     /// Each vertex after the second makes a triangle with the two before it.
     void AddStrip(const DrawStyle& style, std::span<const DrawVertex> vertices);
 

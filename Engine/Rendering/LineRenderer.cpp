@@ -27,7 +27,6 @@ void LineRenderer::Describe(Fields& fields)
     fields.Data("loop", _loop);
     fields.Data("worldSpace", _worldSpace);
     fields.Data("width", _width);
-    fields.Data("facing", _facing);
     fields.Data("startColor", _startColor);
     fields.Data("endColor", _endColor);
     fields.Data("tint", _tint);
@@ -44,12 +43,6 @@ void LineRenderer::SetColor(std::string_view property, Color value)
 {
     ExpectTint(property);
     _tint = value;
-}
-
-Color LineRenderer::GetColor(std::string_view property) const
-{
-    ExpectTint(property);
-    return _tint;
 }
 
 void LineRenderer::OnEnable()
@@ -83,13 +76,13 @@ void LineRenderer::Draw(DrawContext& context)
 
     DrawStyle style = _style;
     style.repeat = _tileLength > 0;
-    style.depth = _onTop ? EDepth::OnTop : _facing == EFacing::Ground ? EDepth::Decal : EDepth::Tested;
+    style.depth = _onTop ? EDepth::OnTop : EDepth::Decal;
     const float scroll = style.repeat ? std::fmod(Time::Now() * _scrollSpeed, _tileLength) : 0;
     for (RibbonPoint& point : ribbon) {
         point.color = Lerp(_startColor, EndColor(), point.u / length) * _tint;
         point.u = (point.u - scroll) / (style.repeat ? _tileLength : length);
     }
-    AddRibbon(context.world, style, ribbon, _facing == EFacing::Ground ? Axis::Up : -context.view.forward, _loop);
+    AddRibbon(context.world, style, ribbon, Axis::Up, _loop);
 }
 
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Rendering/Facing.h"
 #include "Engine/Rendering/IDrawable.h"
 #include "Engine/Scene/Component.h"
 
@@ -10,14 +9,13 @@
 
 namespace Engine {
 
-/// A band of even width through a list of points.
+/// A level band of even width through a list of points.
 ///
 ///     LineRenderer:
 ///       points: [[0, 0, 0], [0, 0, 1]]
 ///       loop: false
 ///       worldSpace: false     # local points follow the object, and the width its x scale
 ///       width: 0.1
-///       facing: Ground        # or Camera
 ///       startColor: FFFFFF    # also `endColor` (the start colour if left out) and `tint`
 ///       sprite: Icons/Effects/FloorDot
 ///       tileLength: 0.8       # world units for each repeat; 0 stretches the sprite over the line
@@ -37,7 +35,6 @@ public:
 
     /// "_Tint" multiplies the whole line. Any other name throws.
     void SetColor(std::string_view property, Color value);
-    Color GetColor(std::string_view property) const;
 
 private:
     void OnEnable() override;
@@ -48,7 +45,6 @@ private:
     bool _loop = false;
     bool _worldSpace = false;
     float _width = 0.1f;
-    EFacing _facing = EFacing::Ground;
     Color _startColor;
     std::optional<Color> _endColor;
     Color _tint;

@@ -94,19 +94,9 @@ void MeshRenderer::SetColor(std::string_view property, Color value)
     this->*ColorProperty(property) = value;
 }
 
-Color MeshRenderer::GetColor(std::string_view property) const
-{
-    return this->*ColorProperty(property);
-}
-
 void MeshRenderer::SetFloat(std::string_view property, float value)
 {
     this->*FloatProperty(property) = value;
-}
-
-float MeshRenderer::GetFloat(std::string_view property) const
-{
-    return this->*FloatProperty(property);
 }
 
 }

@@ -21,7 +21,6 @@ void NodeAttachment::Describe(Fields& fields)
 {
     fields.Data("model", _model);
     fields.Required("node", _nodeName);
-    fields.Data("everyFrame", _everyFrame);
     fields.Check(!_model || _model->FindNode(_nodeName) >= 0, "node", "a node of the model");
 }
 
@@ -60,8 +59,7 @@ void NodeAttachment::OnEnable()
 
 void NodeAttachment::LateUpdate()
 {
-    if (_everyFrame)
-        Snap();
+    Snap();
 }
 
 void NodeAttachment::OnDisable()

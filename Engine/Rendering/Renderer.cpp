@@ -207,6 +207,11 @@ void Renderer::Draw()
         _pipeline->DrawFrame(WindowFramebuffer, size);
 }
 
+void Renderer::Finish()
+{
+    glFinish();
+}
+
 Texture Renderer::Capture(Vec2i size)
 {
     return _pipeline->DrawOffScreen(size).Read();

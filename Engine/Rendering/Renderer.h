@@ -37,6 +37,8 @@ public:
 
     /// Draws into the window, which is the Device's screen size. The caller swaps.
     void Draw();
+    /// Waits until the drawing is done.
+    void Finish();
     /// Draws the same picture, stretched to `size`, into an opaque texture; see Texture::SavePng. For another shape
     /// of picture, change the Device's screen size and run a frame first, so that camera and layout follow.
     Texture Capture(Vec2i size);

@@ -11,7 +11,6 @@ void SpriteRenderer::Describe(Fields& fields)
     fields.Data("sprite", _style.sprite);
     fields.Data("facing", _facing);
     fields.Data("size", _size);
-    fields.Data("pivot", _pivot);
     fields.Data("color", _color);
     fields.Data("blend", _style.blend);
     fields.Data("layer", _style.layer);
@@ -34,13 +33,12 @@ void SpriteRenderer::Draw(DrawContext& context)
     const Vec3 scale = Object().Scale();
     const Vec3 right = (isOnGround ? Object().Right() : context.view.right) * (scale.x * _size.x / 2);
     const Vec3 up = (isOnGround ? Forward() * scale.z : context.view.up * scale.y) * (_size.y / 2);
-    const Vec3 center = Position() + right * (1 - 2 * _pivot.x) + up * (1 - 2 * _pivot.y);
-    if (!_style.sprite || !context.view.Sees(center, Length(right + up)))
+    if (!_style.sprite || !context.view.Sees(Position(), Length(right + up)))
         return;
 
     DrawStyle style = _style;
     style.depth = _onTop ? EDepth::OnTop : isOnGround ? EDepth::Decal : EDepth::Tested;
-    context.world.AddQuad(style, center, right, up, _color);
+    context.world.AddQuad(style, Position(), right, up, _color);
 }
 
 }

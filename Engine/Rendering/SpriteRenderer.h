@@ -12,16 +12,11 @@ namespace Engine {
 ///       sprite: Icons/Effects/TargetRing
 ///       facing: Ground     # in the object's x-z plane with the picture's top towards +z; or Camera
 ///       size: [2, 2]
-///       pivot: [0.5, 0.5]
 ///       color: FF4030C0
 ///       blend: Alpha       # also `layer`, and `onTop: true` to show through meshes
 class SpriteRenderer final : public Component, public IDrawable {
 public:
     void Describe(Fields& fields) override;
-
-    void SetSprite(const Sprite* sprite) { _style.sprite = sprite; }
-    Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
 
 private:
     void OnEnable() override;
@@ -30,7 +25,6 @@ private:
 
     EFacing _facing = EFacing::Ground;
     Vec2 _size{1};
-    Vec2 _pivot{0.5f};
     Color _color;
     bool _onTop = false;
     DrawStyle _style;

@@ -138,7 +138,10 @@ void Runtime::Step(float realDelta)
 void Runtime::Draw()
 {
     Service<Renderer>().Draw();
-    Service<Window>().Present();
+    if (Window& window = Service<Window>(); window.IsShown())
+        window.Present();
+    else
+        Service<Renderer>().Finish();
 }
 
 Texture Runtime::Screenshot()

@@ -11,7 +11,6 @@ namespace Engine {
 /// A plain button: the graphic on its object darkens while it is held or not interactable.
 class Button final : public Component, public IPointerHandler {
 public:
-    bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
     void OnPointerDown(const PointerEvent&) override;

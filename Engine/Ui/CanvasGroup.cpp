@@ -22,7 +22,6 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object)
 void CanvasGroup::Describe(Fields& fields)
 {
     fields.Data("alpha", _alpha);
-    fields.Data("interactable", _interactable);
     fields.Data("blocksPointer", _blocksPointer);
 }
 

@@ -6,7 +6,7 @@ namespace Engine {
 
 /// Fades, disables or makes untouchable everything from its object down. At alpha 0 it lets the pointer through.
 ///
-///     CanvasGroup: {alpha: 1, interactable: true, blocksPointer: true}
+///     CanvasGroup: {alpha: 1, blocksPointer: true}
 class CanvasGroup final : public Component {
 public:
     /// The object's own, added if it has none.
@@ -19,10 +19,8 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
     /// When not, its graphics still stop the pointer but no handler hears of it.
-    bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool BlocksPointer() const { return _blocksPointer; }
-    void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
 private:
     float _alpha = 1;

@@ -18,10 +18,8 @@ class Dropdown final : public Component, public IPointerHandler {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<std::string>& Options() const { return _options; }
     /// Chooses the first.
     void SetOptions(std::vector<std::string> options);
-    std::size_t SelectedIndex() const { return _selected; }
     /// Empty without options.
     const std::string& SelectedText() const;
     void Select(std::size_t index);

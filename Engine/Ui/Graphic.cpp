@@ -2,7 +2,6 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Ui/IPointerHandler.h"
-#include "Engine/Ui/RectTransform.h"
 
 namespace Engine {
 
@@ -11,11 +10,6 @@ void Graphic::Describe(Fields& fields)
     fields.Data("color", _color);
     fields.Data("blocksPointer", _blocksPointer);
     fields.Data("touchPadding", _touchPadding);
-}
-
-RectTransform& Graphic::Transform() const
-{
-    return RectTransform::Of(Object());
 }
 
 bool Graphic::BlocksPointer() const

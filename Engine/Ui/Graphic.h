@@ -5,7 +5,6 @@
 namespace Engine {
 
 class Painter;
-class RectTransform;
 
 /// Something that fills its object's rectangle on a canvas. It stops the pointer only when its data says
 /// `blocksPointer: true` or its own object has an IPointerHandler.
@@ -13,11 +12,8 @@ class Graphic : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    RectTransform& Transform() const;
-
     Engine::Color Color() const { return _color; }
     void SetColor(Engine::Color color) { _color = color; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
 
     bool BlocksPointer() const;
     void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }

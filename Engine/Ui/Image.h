@@ -28,7 +28,6 @@ public:
 
     const Engine::Sprite* Sprite() const { return _sprite; }
     void SetSprite(const Engine::Sprite* sprite) { _sprite = sprite; }
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     void Paint(Painter& painter, const Rect& rect) override;

@@ -6,9 +6,9 @@ namespace Engine {
 
 class Image;
 
-/// A value in a range, shown as the fill amount of an image.
+/// A value from 0 to 1, shown as the fill amount of an image.
 ///
-///     Slider: {fill: Fill, min: 0, max: 1, value: 1}
+///     Slider: {fill: Fill, value: 1}
 class Slider final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,8 +21,6 @@ private:
     void Awake() override;
 
     Ref<Image> _fill;
-    float _min = 0;
-    float _max = 1;
     float _value = 0;
 };
 

@@ -39,12 +39,6 @@ void Text::SetText(std::string_view text)
     _laidOutIn.reset();
 }
 
-void Text::SetFontSize(float size)
-{
-    _style.size = size;
-    _laidOutIn.reset();
-}
-
 std::size_t Text::CharacterCount() const
 {
     std::u32string characters;

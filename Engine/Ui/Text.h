@@ -25,7 +25,6 @@ public:
     const std::string& Value() const { return _text; }
     /// Also forgets the characters' own colours.
     void SetText(std::string_view text);
-    void SetFontSize(float size);
     void SetOutlineColor(Engine::Color color) { _outlineColor = color; }
 
     /// In code points.

@@ -22,7 +22,6 @@ public:
     void SetText(const std::string& text);
     /// The left-aligned text that shows the value.
     Text& Label() const { return *_label; }
-    bool IsFocused() const { return _focused; }
 
     void OnPointerClick(const PointerEvent&) override;
 

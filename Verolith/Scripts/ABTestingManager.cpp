@@ -11,7 +11,7 @@ namespace Tavrenn::Verolith {
 void ABTestingManager::Awake()
 {
     BaseManager::Awake();
-    Root().abTestingManager = this;
+    TrManager().abTestingManager = this;
 }
 
 void ABTestingManager::Start()
@@ -44,20 +44,20 @@ bool ABTestingManager::IsPlayerSampleContains(const std::string& name)
 
 std::string ABTestingManager::GetSample() const
 {
-    return Root().dataManager->GetPlayerSample();
+    return TrManager().dataManager->GetPlayerSample();
 }
 
 bool ABTestingManager::IsSample() const
 {
-    return Root().dataManager->HasPlayerSample();
+    return TrManager().dataManager->HasPlayerSample();
 }
 
 void ABTestingManager::SetSample(std::optional<std::string> sample)
 {
     if (sample)
-        Root().dataManager->SetPlayerSample(std::move(*sample));
+        TrManager().dataManager->SetPlayerSample(std::move(*sample));
     else
-        Root().dataManager->DeletePlayerSample();
+        TrManager().dataManager->DeletePlayerSample();
 }
 
 std::string ABTestingManager::ConvertSample(std::string_view sample, bool allVersions) const

@@ -23,13 +23,13 @@ bool Overridden(bool configured, AdsManager::BooleanOverride forced)
 }
 
 template <class... Args>
-void CallEnd(std::string_view format, const std::function<void(Args...)>& onEnd, Args... args)
+void CallEnd(std::string_view failurePrefix, const std::function<void(Args...)>& onEnd, Args... args)
 {
     try {
         if (onEnd)
             onEnd(args...);
     } catch (const std::exception& failure) {
-        AdsManager::DebugLogError(fmt::format("Error during {} end callback: {}", format, failure.what()));
+        AdsManager::DebugLogError(fmt::format("{}{}", failurePrefix, failure.what()));
     }
 }
 
@@ -45,7 +45,7 @@ void AdsManager::Describe(Fields& fields)
 void AdsManager::Awake()
 {
     BaseManager::Awake();
-    Root().adsManager = this;
+    TrManager().adsManager = this;
     _iInterstitial->Object().SetActive(false);
     _iBanner->Object().SetActive(false);
     if (GetInterstitialKey().empty() && GetRewardedKey().empty() && GetBannerKey().empty())
@@ -65,7 +65,7 @@ void AdsManager::InitMediation()
     const bool isVerbose = Configuration().Logs(TRConfig::TRLogCategories::MediationSdk);
     _mediation->Initialized.Subscribe(*this, &AdsManager::OnMediationInitialized);
     _mediation->Initialize({
-        .userId = Root().dataManager->GetDeviceId(),
+        .userId = TrManager().dataManager->GetDeviceId(),
         .verboseLogging = isVerbose,
         .extraParameters = {{"disable_all_logs", isVerbose ? "false" : "true"}},
     });
@@ -74,7 +74,7 @@ void AdsManager::InitMediation()
 void AdsManager::OnMediationInitialized(const MediationConfiguration& configuration)
 {
     _sdkConfiguration = configuration;
-    Root().mmpManager->Init();
+    TrManager().mmpManager->Init();
     if (Configuration().ShowsBanners())
         InitBanner();
     InitInterstitial();
@@ -98,10 +98,10 @@ void AdsManager::InitBanner()
     _mediation->SetBannerPlacement("MY_BANNER_PLACEMENT");
 
     AdNotifications& banner = _mediation->Notifications(EAdFormat::Banner);
-    banner.Clicked.Subscribe(*Root().analyticsManager, &AnalyticsManager::BannerClick);
-    banner.Loaded.Subscribe(*Root().analyticsManager, &AnalyticsManager::BannerShow);
+    banner.Clicked.Subscribe(*TrManager().analyticsManager, &AnalyticsManager::BannerClick);
+    banner.Loaded.Subscribe(*TrManager().analyticsManager, &AnalyticsManager::BannerShow);
     banner.RevenuePaid.Subscribe(
-        *this, [this](const AdInfo& info) { Root().analyticsManager->AddBannerAdData(RevenueRecord(info)); });
+        *this, [this](const AdInfo& info) { TrManager().analyticsManager->AddBannerAdData(RevenueRecord(info)); });
     HideBanner(false);
 }
 
@@ -146,9 +146,9 @@ void AdsManager::InitInterstitial()
     ad.DisplayFailed.Subscribe(*this, &AdsManager::EndInterstitial);
     ad.Displayed.Subscribe(*this, &AdsManager::OnInterstitialDisplayed);
     ad.Hidden.Subscribe(*this, &AdsManager::OnInterstitialHidden);
-    ad.Clicked.Subscribe(*Root().analyticsManager, &AnalyticsManager::InterstitialClick);
-    ad.RevenuePaid.Subscribe(
-        *this, [this](const AdInfo& info) { Root().analyticsManager->AddInterstitialAdData(RevenueRecord(info)); });
+    ad.Clicked.Subscribe(*TrManager().analyticsManager, &AnalyticsManager::InterstitialClick);
+    ad.RevenuePaid.Subscribe(*this,
+        [this](const AdInfo& info) { TrManager().analyticsManager->AddInterstitialAdData(RevenueRecord(info)); });
     LoadInterstitial();
 }
 
@@ -196,8 +196,8 @@ void AdsManager::OnInterstitialDisplayed()
 {
     _interstitialVisible = true;
     TimeScaleOff();
-    Root().analyticsManager->InterstitialShow();
-    Root().dataManager->IncrementInterstitialsNb();
+    TrManager().analyticsManager->InterstitialShow();
+    TrManager().dataManager->IncrementInterstitialsNb();
 }
 
 void AdsManager::OnInterstitialHidden()
@@ -213,7 +213,7 @@ void AdsManager::EndInterstitial()
     _isInterstitialRequested = false;
     LoadInterstitial();
     _iInterstitial->Object().SetActive(false);
-    CallEnd("interstitial", std::exchange(_aInterstitial, {}));
+    CallEnd("Error during interstitial end callback: ", std::exchange(_aInterstitial, {}));
 }
 
 // Rewarded ads
@@ -235,9 +235,9 @@ void AdsManager::InitRewarded()
     ad.Displayed.Subscribe(*this, &AdsManager::OnRewardedDisplayed);
     ad.RewardReceived.Subscribe(*this, [this] { _finishRewarded = true; });
     ad.Hidden.Subscribe(*this, &AdsManager::OnRewardedHidden);
-    ad.Clicked.Subscribe(*Root().analyticsManager, &AnalyticsManager::RewardedClick);
+    ad.Clicked.Subscribe(*TrManager().analyticsManager, &AnalyticsManager::RewardedClick);
     ad.RevenuePaid.Subscribe(
-        *this, [this](const AdInfo& info) { Root().analyticsManager->AddRewardedAdData(RevenueRecord(info)); });
+        *this, [this](const AdInfo& info) { TrManager().analyticsManager->AddRewardedAdData(RevenueRecord(info)); });
     LoadRewardedAd();
 }
 
@@ -269,8 +269,8 @@ void AdsManager::OnRewardedDisplayed()
 {
     _rewardedVisible = true;
     TimeScaleOff();
-    Root().analyticsManager->RewardedShow();
-    Root().dataManager->IncrementRewardedsNb();
+    TrManager().analyticsManager->RewardedShow();
+    TrManager().dataManager->IncrementRewardedsNb();
 }
 
 void AdsManager::OnRewardedHidden()
@@ -285,7 +285,7 @@ void AdsManager::OnRewardedHidden()
 void AdsManager::EndRewarded()
 {
     LoadRewardedAd();
-    CallEnd("rewarded", std::exchange(_aRewarded, {}), _finishRewarded);
+    CallEnd("Error during rewarded end callback: ", std::exchange(_aRewarded, {}), _finishRewarded);
 }
 
 // All formats

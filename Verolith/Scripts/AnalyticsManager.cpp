@@ -30,6 +30,11 @@ int RoundHalfToEven(double value)
     return static_cast<int>(std::lrint(value));
 }
 
+int FrameRate(int frames, double seconds)
+{
+    return frames > 0 && seconds > 0 ? RoundHalfToEven(frames / seconds) : 0;
+}
+
 int MillisecondsSince(double start)
 {
     return RoundHalfToEven((Service<Clock>().Now() - start) * 1000);
@@ -44,15 +49,10 @@ std::string UpperCase(std::string text)
 
 }
 
-int AnalyticsManager::FrameTally::Rate() const
-{
-    return frames > 0 && seconds > 0 ? RoundHalfToEven(frames / seconds) : 0;
-}
-
 void AnalyticsManager::Awake()
 {
     BaseManager::Awake();
-    Root().analyticsManager = this;
+    TrManager().analyticsManager = this;
 }
 
 void AnalyticsManager::Start()
@@ -64,11 +64,17 @@ void AnalyticsManager::Start()
 
 void AnalyticsManager::Update()
 {
-    FrameTally& tally = _loading.frames < TIME_LOAD_NB         ? _loading
-        : Root().adsManager->IsInterstitialOrRewardedVisible() ? _withAds
-                                                               : _withoutAds;
-    tally.seconds += Time::UnscaledDelta();
-    ++tally.frames;
+    const float delta = Time::UnscaledDelta();
+    if (_timeNb < TIME_LOAD_NB) {
+        _timeLoad += delta;
+        ++_timeNb;
+    } else if (TrManager().adsManager->IsInterstitialOrRewardedVisible()) {
+        _fpsAdsTime += delta;
+        ++_fpsAdsNb;
+    } else {
+        _fpsNoAdsTime += delta;
+        ++_fpsNoAdsNb;
+    }
 }
 
 void AnalyticsManager::OnApplicationQuit()
@@ -86,16 +92,19 @@ void AnalyticsManager::OnApplicationPause(bool paused)
         return;
     }
     StartSession();
+    // A launch straight into the background is paused before this manager listens.
+    if (!_pauseTime)
+        return;
     // The next frame's delta includes the time away.
-    _withoutAds.seconds -= std::chrono::duration<double>(now - _pauseTime).count();
-    --_withoutAds.frames;
+    _fpsNoAdsTime -= std::chrono::duration<double>(now - *_pauseTime).count();
+    --_fpsNoAdsNb;
 }
 
 void AnalyticsManager::FillAppData()
 {
     const Device& device = Service<Device>();
     const DeviceFacts facts = device.Facts();
-    _appData.device_key = Root().dataManager->GetDeviceId();
+    _appData.device_key = TrManager().dataManager->GetDeviceId();
     _appData.device_platform = DevicePlatform;
     _appData.device_model = facts.model;
     _appData.device_os_version = facts.operatingSystem;
@@ -105,14 +114,14 @@ void AnalyticsManager::FillAppData()
     _appData.device_processor_type = facts.processorType;
     _appData.game_key = Configuration().gameTrId;
     _appData.game_version = device.Application().version;
-    _appData.game_ab_testing = Root().abTestingManager->GetPlayerSample();
+    _appData.game_ab_testing = TrManager().abTestingManager->GetPlayerSample();
     _appData.sdk_version = TRConfig::VERSION;
 }
 
 SessionData& AnalyticsManager::Session()
 {
     StartSession();
-    _appData.session->attribution = Root().mmpManager->Partner().Record();
+    _appData.session->attribution = TrManager().mmpManager->Partner().Record();
     return *_appData.session;
 }
 
@@ -123,32 +132,32 @@ void AnalyticsManager::StartSession()
     const ApplicationFacts& application = Service<Device>().Application();
     SessionData& session = _appData.session.emplace();
     session.key = NewGuid();
-    session.attributionService = Root().mmpManager->Partner().ServiceName();
+    session.attributionService = TrManager().mmpManager->Partner().ServiceName();
     session.bundleID = application.identifier;
     session.mmp = Configuration().MmpPartnerEnabled ? UpperCase(session.attributionService) : "";
-    session.mediation = UpperCase(Root().adsManager->Mediation().Name());
+    session.mediation = UpperCase(TrManager().adsManager->Mediation().Name());
     session.installerName = application.installerName;
     session.subplatform = Subplatform;
-    _sessionStart = Service<Clock>().Now();
+    _sessionPlaytime = Service<Clock>().Now();
 }
 
 void AnalyticsManager::EndSession()
 {
     if (!_appData.session)
         return;
-    _appData.device_advertising_id = Root().dataManager->GetAdvertisingId();
+    _appData.device_advertising_id = TrManager().dataManager->GetAdvertisingId();
     SessionData& session = Session();
-    session.is_first = Root().GetPlayerLaunchCount() == 1;
-    session.playtime = MillisecondsSince(_sessionStart);
-    session.time_load = RoundHalfToEven(_loading.seconds);
-    session.time_ads = RoundHalfToEven(_withAds.seconds);
-    session.time_no_ads = RoundHalfToEven(_withoutAds.seconds);
-    session.fps = FrameTally{_withAds.seconds + _withoutAds.seconds, _withAds.frames + _withoutAds.frames}.Rate();
-    session.fps_ads = _withAds.Rate();
-    session.fps_no_ads = _withoutAds.Rate();
+    session.is_first = TrManager().GetPlayerLaunchCount() == 1;
+    session.playtime = MillisecondsSince(_sessionPlaytime);
+    session.time_load = RoundHalfToEven(_timeLoad);
+    session.time_ads = RoundHalfToEven(_fpsAdsTime);
+    session.time_no_ads = RoundHalfToEven(_fpsNoAdsTime);
+    session.fps = FrameRate(_fpsAdsNb + _fpsNoAdsNb, _fpsAdsTime + _fpsNoAdsTime);
+    session.fps_ads = FrameRate(_fpsAdsNb, _fpsAdsTime);
+    session.fps_no_ads = FrameRate(_fpsNoAdsNb, _fpsNoAdsTime);
     CloseGame();
 
-    Root().requestManager->SendAnalytics("session", _appData.ToJson());
+    TrManager().requestManager->SendAnalytics("session", _appData.ToJson());
     _appData.session.reset();
 }
 
@@ -158,7 +167,7 @@ void AnalyticsManager::OnGameStarted(int level)
     SessionData& session = Session();
     session.games.push_back({.level = level});
     ++session.nb_start;
-    _gameStart = Service<Clock>().Now();
+    _gamePlaytime = Service<Clock>().Now();
 }
 
 void AnalyticsManager::OnGameFinished(bool levelComplete, std::string data)
@@ -175,10 +184,10 @@ void AnalyticsManager::OnGameFinished(bool levelComplete, std::string data)
 
 GameData* AnalyticsManager::CloseGame()
 {
-    if (!_gameStart)
+    if (!_gamePlaytime)
         return nullptr;
     GameData& game = Session().games.back();
-    game.playtime = MillisecondsSince(*std::exchange(_gameStart, {}));
+    game.playtime = MillisecondsSince(*std::exchange(_gamePlaytime, {}));
     return &game;
 }
 

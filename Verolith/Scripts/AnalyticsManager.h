@@ -35,13 +35,6 @@ public:
     void AddBannerAdData(AdData ad) { Session().ads_banner.push_back(std::move(ad)); }
 
 private:
-    struct FrameTally {
-        int Rate() const;
-
-        double seconds = 0;
-        int frames = 0;
-    };
-
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -55,12 +48,17 @@ private:
     GameData* CloseGame();
 
     AppData _appData;
-    double _sessionStart = 0;         ///< On the scaled clock.
-    std::optional<double> _gameStart; ///< Set while the session's last game is open.
-    FrameTally _loading;
-    FrameTally _withAds;
-    FrameTally _withoutAds;
-    std::chrono::system_clock::time_point _pauseTime;
+    double _sessionPlaytime = 0;         ///< When the session began, on the scaled clock.
+    std::optional<double> _gamePlaytime; ///< The same for the session's last game, while that is open.
+    std::optional<std::chrono::system_clock::time_point> _pauseTime;
+
+    // Real seconds, and the frames drawn in them.
+    double _timeLoad = 0;
+    int _timeNb = 0;
+    double _fpsNoAdsTime = 0;
+    int _fpsNoAdsNb = 0;
+    double _fpsAdsTime = 0;
+    int _fpsAdsNb = 0;
 };
 
 }

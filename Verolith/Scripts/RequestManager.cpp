@@ -29,13 +29,13 @@ std::string WithoutGameKey(const std::string& json)
 void RequestManager::Awake()
 {
     BaseManager::Awake();
-    Root().requestManager = this;
+    TrManager().requestManager = this;
 }
 
 void RequestManager::Start()
 {
     if (const std::string& id = Service<Device>().Application().advertisingId; !id.empty())
-        Root().dataManager->SetAdvertisingId(id);
+        TrManager().dataManager->SetAdvertisingId(id);
 }
 
 void RequestManager::SendAnalytics(std::string_view action, std::string json)

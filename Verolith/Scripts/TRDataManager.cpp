@@ -45,7 +45,7 @@ int Increment(std::string_view key)
 void TRDataManager::Awake()
 {
     BaseManager::Awake();
-    Root().dataManager = this;
+    TrManager().dataManager = this;
     if (ADataManager::GetInt(TimestampKey) == 0)
         ADataManager::SetInt(TimestampKey, static_cast<int>(GetTimestamp()));
 }
@@ -163,7 +163,7 @@ void TRDataManager::CheckMmpEvent(int count, std::span<const int> table, std::st
     const std::string name = fmt::format("{}{}", count, suffix);
     if (std::ranges::find(table, count) == table.end() || IsMmpEventSent(name))
         return;
-    Root().mmpManager->SendEvent(name);
+    TrManager().mmpManager->SendEvent(name);
     SetMmpEventSent(name, true);
 }
 

@@ -42,8 +42,7 @@ DrawListPainter::DrawListPainter(ESpace space, FrameStatistics& statistics)
     SetAttribute<Vertex>(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     SetAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
-    SetAttribute<Vertex>(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, outlineColor));
-    SetAttribute<Vertex>(4, 4, GL_UNSIGNED_SHORT, true, offsetof(Vertex, style));
+    SetAttribute<Vertex>(3, 3, GL_UNSIGNED_SHORT, true, offsetof(Vertex, style));
 }
 
 void DrawListPainter::Draw(const DrawList& list, Vec2 pixelScale)
@@ -93,13 +92,12 @@ DrawListPainter::Batch DrawListPainter::Prepare(const DrawList& list, const Entr
         batch.state.scissor.emplace(min, glm::max(max - min, 0));
     }
 
-    const glm::u8vec4 outlineColor = Pack(style.outlineColor);
-    const glm::u16vec4 packedStyle = glm::packUnorm<std::uint16_t>(Vec4(style.edge, style.edge - style.outlineWidth,
-        style.blend == EBlend::Alpha ? 1 : 0, style.depth == EDepth::Decal ? DecalPull : 0));
+    const glm::u16vec4 packedStyle = glm::packUnorm<std::uint16_t>(
+        Vec4(style.edge, style.blend == EBlend::Alpha ? 1 : 0, style.depth == EDepth::Decal ? DecalPull : 0, 0));
     for (std::uint32_t i = shape.firstVertex; i < shape.firstVertex + shape.vertexCount; ++i) {
         const DrawVertex& vertex = list.Vertices()[i];
-        _vertices[i] = {vertex.position, region.uv.position + region.uv.size * vertex.uv, Pack(vertex.color),
-            outlineColor, packedStyle};
+        _vertices[i] = {
+            vertex.position, region.uv.position + region.uv.size * vertex.uv, Pack(vertex.color), packedStyle};
         batch.min = glm::min(batch.min, Vec2(vertex.position));
         batch.max = glm::max(batch.max, Vec2(vertex.position));
     }

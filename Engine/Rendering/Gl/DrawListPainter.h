@@ -30,7 +30,6 @@ private:
         Vec3 position;
         Vec2 uv;
         glm::u8vec4 color;
-        glm::u8vec4 outlineColor;
         glm::u16vec4 style;
     };
 

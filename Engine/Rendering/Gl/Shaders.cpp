@@ -171,31 +171,28 @@ VARYING vec4 fill;
 VARYING vec2 point;
 #endif
 #if DISTANCE_FIELD
-VARYING vec4 border;
-flat VARYING vec2 edges;
+flat VARYING float edge;
 #endif
 
 #if VERTEX
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec4 outlineColor;
-layout(location = 4) in vec4 style; // The edge, the outline's edge, 0 if additive, how far it is pulled forward.
+layout(location = 3) in vec3 style; // The edge, 0 if additive, how far it is pulled forward.
 
 void main()
 {
 #if SCREEN
     gl_Position = screenToClip * vec4(position.xy, 0.0, 1.0);
 #else
-    gl_Position = worldToClip * vec4(position - viewForward.xyz * style.w, 1.0);
+    gl_Position = worldToClip * vec4(position - viewForward.xyz * style.z, 1.0);
 #endif
-    fill = vec4(color.rgb, style.z) * color.a;
+    fill = vec4(color.rgb, style.y) * color.a;
 #if SPRITE || DISTANCE_FIELD
     point = uv;
 #endif
 #if DISTANCE_FIELD
-    border = vec4(outlineColor.rgb, style.z) * outlineColor.a * color.a;
-    edges = style.xy;
+    edge = style.x;
 #endif
 }
 
@@ -210,8 +207,7 @@ void main()
 #elif DISTANCE_FIELD
     float field = texture(picture, point).r;
     float pixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-3);
-    vec2 covered = clamp((field - edges) / pixel + 0.5, 0.0, 1.0);
-    fragment = fill * covered.x + border * (covered.y - covered.x);
+    fragment = fill * clamp((field - edge) / pixel + 0.5, 0.0, 1.0);
 #else
     fragment = fill;
 #endif

@@ -28,7 +28,7 @@ TEST_F(PlatformTest, ScreenSizesAreReadStrictly)
 TEST_F(PlatformTest, KeysAreTranslatedByTheirPlace)
 {
     const std::pair<SDL_Scancode, EKey> keys[] = {{SDL_SCANCODE_W, EKey::W}, {SDL_SCANCODE_0, EKey::Digit0},
-        {SDL_SCANCODE_F12, EKey::F12}, {SDL_SCANCODE_SPACE, EKey::Space}, {SDL_SCANCODE_BACKSPACE, EKey::Backspace},
+        {SDL_SCANCODE_SPACE, EKey::Space}, {SDL_SCANCODE_BACKSPACE, EKey::Backspace},
         {SDL_SCANCODE_LEFT, EKey::LeftArrow}, {SDL_SCANCODE_UP, EKey::UpArrow}};
     EventTranslator translator(false);
     for (const auto& [code, key] : keys) {

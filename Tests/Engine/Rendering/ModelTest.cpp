@@ -127,7 +127,6 @@ scale: 2
 components: {ModelPose: {model: Sample}, MeshRenderer: {}}
 children:
   Gun: {components: {NodeAttachment: {node: Tip}}}
-  Head: {components: {NodeAttachment: {node: Tip, everyFrame: false}}}
 )");
     ModelPose& pose = *root.GetComponent<ModelPose>();
     ArmSource source(pose);
@@ -142,8 +141,6 @@ children:
     pose.Invalidate();
     Step(2);
     EXPECT_EQ(source.sampleCount, 1);
-    root.Find("Head")->SetActive(false);
-    EXPECT_LT(Distance(root.Find("Head")->Position(), {10, 0, -6}), 1e-4f);
 
     SceneObject& socket = Create("components: {NodeAttachment: {model: Sample, node: Tip}}", &Create("{}"));
     EXPECT_EQ(socket.LocalPosition(), Vec3(-1, 0, 3));

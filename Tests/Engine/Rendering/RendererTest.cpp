@@ -23,6 +23,11 @@ MATCHER_P(Shows, expected, "")
     return Distance({arg.r, arg.g, arg.b}, {expected.r, expected.g, expected.b}) < 0.03f;
 }
 
+void AddRect(DrawList& list, const DrawStyle& style, Rect rect, Color color)
+{
+    list.AddQuad(style, {rect.Center(), 0}, Axis::Right * rect.size.x / 2.0f, Axis::Up * rect.size.y / 2.0f, color);
+}
+
 struct Painter final : IDrawable {
     explicit Painter(std::function<void(DrawContext&)> paint)
         : paint(std::move(paint))
@@ -220,12 +225,12 @@ TEST_P(RendererTest, ScreenShapesKeepTheirOrderWhileSharingDrawCalls)
     const Sprite flag(twoRows({255, 0, 0, 255, 0, 255, 0, 255})), veil(twoRows({0, 0, 0, 128, 0, 0, 0, 128}));
     const Painter painter([&](DrawContext& context) {
         DrawList& screen = context.screen;
-        screen.AddRect({.layer = 1, .clip = Rect{{150, 0}, {50, 50}}}, {{100, 0}, {100, 200}}, Colors::Black);
-        screen.AddRect({.sprite = &flag}, {{0, 0}, {200, 100}}, Colors::White);
-        screen.AddRect({}, {{20, 0}, {40, 20}}, Colors::White);
-        screen.AddRect({.sprite = &veil}, {{40, 0}, {20, 20}}, Colors::White);
-        screen.AddRect({.blend = EBlend::Additive}, {{0, 150}, {20, 20}}, Red.WithAlpha(0.5f));
-        screen.AddRect({.sprite = &flag}, {{50, 150}, {20, 20}}, Colors::White);
+        AddRect(screen, {.layer = 1, .clip = Rect{{150, 0}, {50, 50}}}, {{100, 0}, {100, 200}}, Colors::Black);
+        AddRect(screen, {.sprite = &flag}, {{0, 0}, {200, 100}}, Colors::White);
+        AddRect(screen, {}, {{20, 0}, {40, 20}}, Colors::White);
+        AddRect(screen, {.sprite = &veil}, {{40, 0}, {20, 20}}, Colors::White);
+        AddRect(screen, {.blend = EBlend::Additive}, {{0, 150}, {20, 20}}, Red.WithAlpha(0.5f));
+        AddRect(screen, {.sprite = &flag}, {{50, 150}, {20, 20}}, Colors::White);
     });
 
     const Texture picture = Service<Renderer>().Capture({400, 400});
@@ -236,18 +241,16 @@ TEST_P(RendererTest, ScreenShapesKeepTheirOrderWhileSharingDrawCalls)
     EXPECT_EQ(Statistics().drawCalls, 4);
 }
 
-TEST_P(RendererTest, ADistanceFieldHasAnOutlineAndIsUploadedAgainWhenItChanges)
+TEST_P(RendererTest, ADistanceFieldIsCutAtItsEdgeAndIsUploadedAgainWhenItChanges)
 {
     Texture field({3, 1}, Texture::EFormat::Grey);
     const Painter painter([&](DrawContext& context) {
-        context.screen.AddRect(
-            {.distanceField = &field, .outlineWidth = 0.25f, .outlineColor = Green}, {{0, 0}, {200, 200}}, Red);
+        AddRect(context.screen, {.distanceField = &field, .edge = 0.25f}, {{0, 0}, {200, 200}}, Red);
     });
     EXPECT_THAT(ColorAt(8, 0), Shows(Background));
 
     std::ranges::copy(std::array{0, 96, 255}, field.EditPixels().begin());
-    EXPECT_THAT(ColorAt(8, 0), Shows(Red));
-    EXPECT_THAT(ColorAt(0, 0), Shows(Green));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Red));
     EXPECT_THAT(ColorAt(-8, 0), Shows(Background));
 }
 

@@ -100,6 +100,22 @@ TEST_F(AnalyticsManagerTest, ATripToTheBackgroundAndAQuitArriveAsSessions)
     EXPECT_THAT(infos, Not(Contains(HasSubstr("s3cret"))));
 }
 
+TEST_F(AnalyticsManagerTest, ALaunchIntoTheBackgroundLeavesTheFrameFiguresSound)
+{
+    LoopbackServer server;
+    WriteAsset("Configs/TRConfig.yaml", fmt::format("{{type: TRConfig, apiBaseAddress: '{}'}}", server.Address()));
+    TRBootstrapper::ExecuteTRManager();
+    Service<Device>().SetInBackground(true);
+    Step();
+    Service<Device>().SetInBackground(false);
+    StepFor(2);
+    runtime.reset();
+
+    const Json session = Json::parse(server.Await(1).at(0).body)["session"];
+    EXPECT_EQ(session["time_no_ads"], 2);
+    EXPECT_EQ(session["fps"], 60);
+}
+
 TEST_F(AnalyticsManagerTest, AServerThatIsDownOrFailsIsOnlyLogged)
 {
     LoopbackServer failing(500);

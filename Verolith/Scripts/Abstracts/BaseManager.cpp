@@ -5,14 +5,14 @@
 
 namespace Tavrenn::Verolith {
 
-TRManager& BaseManager::Root()
+TRManager& BaseManager::TrManager()
 {
     return *TRMANAGER;
 }
 
 const TRConfig& BaseManager::Configuration()
 {
-    return Root().TrConfig();
+    return TrManager().TrConfig();
 }
 
 void BaseManager::Awake()

@@ -11,7 +11,7 @@ class TRManager;
 /// Base of every manager: it knows the root, and tells being destroyed from the application's end.
 class BaseManager : public Component {
 protected:
-    static TRManager& Root();
+    static TRManager& TrManager();
     static const TRConfig& Configuration();
 
     /// An override of either calls its base class's.

@@ -22,19 +22,19 @@ void I18nElement::Awake()
         Log::Error("Text component not found for translation");
         return;
     }
-    Root().i18nManager->Register(*this);
+    TrManager().i18nManager->Register(*this);
     Refresh();
 }
 
 void I18nElement::OnDestroyNotQuitting()
 {
     if (TRMANAGER)
-        Root().i18nManager->Unregister(*this);
+        TrManager().i18nManager->Unregister(*this);
 }
 
 void I18nElement::Refresh()
 {
-    _text->SetText(Root().i18nManager->Translate(_key));
+    _text->SetText(TrManager().i18nManager->Translate(_key));
 }
 
 }

@@ -18,15 +18,15 @@ void I18nManager::Describe(Fields& fields)
 void I18nManager::Awake()
 {
     BaseManager::Awake();
-    Root().i18nManager = this;
-    if (!Root().dataManager->HasLanguage())
+    TrManager().i18nManager = this;
+    if (!TrManager().dataManager->HasLanguage())
         SetLanguage(LanguageCodeFor(Service<Device>().SystemLanguage()));
     _i18NResourcesManager.Load(_folder, Configuration().Logs(TRConfig::TRLogCategories::ResourceLoads));
 }
 
 void I18nManager::SetLanguage(const std::string& code)
 {
-    Root().dataManager->SetLanguage(code);
+    TrManager().dataManager->SetLanguage(code);
     for (const Ref<I18nElement>& element : _elements)
         element->Refresh();
     OnChange.Raise();
@@ -34,7 +34,7 @@ void I18nManager::SetLanguage(const std::string& code)
 
 std::string I18nManager::GetLanguage() const
 {
-    const std::string stored = Root().dataManager->GetLanguage();
+    const std::string stored = TrManager().dataManager->GetLanguage();
     return Resources().I18ns().contains(stored) ? stored : DefaultLanguage;
 }
 
@@ -45,7 +45,7 @@ const Sprite& I18nManager::GetCurrentSprite() const
 
 std::string I18nManager::Translate(const std::string& key) const
 {
-    const std::string code = Root().dataManager->GetLanguage();
+    const std::string code = TrManager().dataManager->GetLanguage();
     const auto language = Resources().I18ns().find(code);
     if (language == Resources().I18ns().end() || language->second.empty())
         return key;

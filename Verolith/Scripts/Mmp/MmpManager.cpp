@@ -14,7 +14,7 @@ void MmpManager::Describe(Fields& fields)
 void MmpManager::Awake()
 {
     BaseManager::Awake();
-    Root().mmpManager = this;
+    TrManager().mmpManager = this;
     if (Configuration().MmpPartnerEnabled)
         _enabledPartners.emplace_back(_partner);
 }

@@ -14,7 +14,7 @@ void MmpPartnerManager::Describe(Fields& fields)
 void MmpPartnerManager::Init()
 {
     _service->DeferredDeepLinkReported.Subscribe(*this, [this](const AttributionData& data) { _record = data; });
-    _service->Connect(Configuration().AttributionApiKey, Root().dataManager->GetDeviceId());
+    _service->Connect(Configuration().AttributionApiKey, TrManager().dataManager->GetDeviceId());
 }
 
 }

@@ -55,9 +55,9 @@ void SettingManager::Awake()
 {
     BaseManager::Awake();
     UpdateCanvasScaler();
-    Root().settingManager = this;
+    TrManager().settingManager = this;
     _bLang->Object().SetActive(false);
-    _tVersion->SetText(VersionLine(Root().abTestingManager->GetPlayerSample()));
+    _tVersion->SetText(VersionLine(TrManager().abTestingManager->GetPlayerSample()));
     _bVersion->Clicked.Subscribe(*this, &SettingManager::OnVersionClicked);
 }
 
@@ -67,7 +67,7 @@ void SettingManager::Start()
     _panelBts->SetActive(_bLang->Object().IsActiveSelf());
     for (const Ref<Button>& close : {_bClose, _bCloseBlackBG})
         close->Clicked.Subscribe(*this, [this] { _content->SetActive(false); });
-    _bDataPrivacy->Clicked.Subscribe(*Root().adsManager, &AdsManager::DisplayGDPR);
+    _bDataPrivacy->Clicked.Subscribe(*TrManager().adsManager, &AdsManager::DisplayGDPR);
     _debugWindow->Init();
 }
 
@@ -95,7 +95,7 @@ SettingsDebugWindow& SettingManager::DebugWindow() const
 
 void SettingManager::InitLanguages()
 {
-    const auto& languages = Root().i18nManager->Resources().I18ns();
+    const auto& languages = TrManager().i18nManager->Resources().I18ns();
     if (languages.size() < 2)
         return;
     _bLang->Object().SetActive(true);
@@ -115,7 +115,7 @@ void SettingManager::InitLanguages()
 
 void SettingManager::ShowCurrentFlag()
 {
-    _langFlag->SetSprite(&Root().i18nManager->GetCurrentSprite());
+    _langFlag->SetSprite(&TrManager().i18nManager->GetCurrentSprite());
 }
 
 void SettingManager::OnVersionClicked()

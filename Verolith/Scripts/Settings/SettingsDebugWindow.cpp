@@ -26,7 +26,7 @@ namespace {
 
 constexpr Color WrongPasswordColor{1, 0, 0, 1};
 
-TRManager& Root()
+TRManager& TrManager()
 {
     return *TRManager::instance;
 }
@@ -81,7 +81,7 @@ void SettingsDebugWindow::Init()
 {
     _bClose->Clicked.Subscribe(*this, [this] { Object().SetActive(false); });
     InitLock();
-    _bMediationDebugger->Clicked.Subscribe(*this, [] { Root().adsManager->Mediation().ShowDebugger(); });
+    _bMediationDebugger->Clicked.Subscribe(*this, [] { TrManager().adsManager->Mediation().ShowDebugger(); });
     InitABChooser();
     InitValueEditor();
     AddValueEntries();
@@ -89,7 +89,7 @@ void SettingsDebugWindow::Init()
 
 void SettingsDebugWindow::Reset()
 {
-    const bool isUnlocked = Root().dataManager->GetDebugWindowOpened();
+    const bool isUnlocked = TrManager().dataManager->GetDebugWindowOpened();
     _pwdPopup->SetActive(!isUnlocked);
     _cheatsWindow->SetActive(isUnlocked);
     _abInputWindow->SetActive(false);
@@ -105,18 +105,18 @@ void SettingsDebugWindow::InitLock()
 
 void SettingsDebugWindow::TryUnlock()
 {
-    const std::string& password = Root().TrConfig().gameTrId;
+    const std::string& password = TrManager().TrConfig().gameTrId;
     if (password.empty() || _pwdInput->Value() != password) {
         _pwdInput->Label().SetColor(WrongPasswordColor);
         return;
     }
-    Root().dataManager->SetDebugWindowOpened(true);
+    TrManager().dataManager->SetDebugWindowOpened(true);
     Reset();
 }
 
 void SettingsDebugWindow::InitABChooser()
 {
-    std::vector<std::string> options = Root().TrConfig().ABSamples;
+    std::vector<std::string> options = TrManager().TrConfig().ABSamples;
     _bChooseAB->SetInteractable(!options.empty());
     options.insert(options.begin(), ABTestingManager::ControlSample);
     _abDropdown->SetOptions(std::move(options));
@@ -128,7 +128,7 @@ void SettingsDebugWindow::InitABChooser()
 void SettingsDebugWindow::RestartInChosenSample()
 {
     Service<StoredSettings>().DeleteAll();
-    ABTestingManager& abTesting = *Root().abTestingManager;
+    ABTestingManager& abTesting = *TrManager().abTestingManager;
     abTesting.SetSample(abTesting.ConvertSample(_abDropdown->SelectedText(), false));
     Service<Device>().RequestQuit();
 }
@@ -149,15 +149,15 @@ void SettingsDebugWindow::AddValueEntries()
 {
     AddInputCustomDebug(
         "Change Interstitial Delay",
-        [](const std::string& typed) { Root().adsManager->delayInterstitialOverride = ParseFiniteNumber(typed); },
-        [] { return FormatGeneral(Root().adsManager->GetInterstitialDelay()); });
+        [](const std::string& typed) { TrManager().adsManager->delayInterstitialOverride = ParseFiniteNumber(typed); },
+        [] { return FormatGeneral(TrManager().adsManager->GetInterstitialDelay()); });
     AddInputCustomDebug("Change Timescale", SetTimeScale, [] { return FormatGeneral(Time::Scale()); });
 }
 
 void SettingsDebugWindow::AddInputCustomDebug(
     const std::string& title, InputAction onValidate, CurrentValueSetter currentValue)
 {
-    SettingsDebugWindow& window = Root().settingManager->DebugWindow();
+    SettingsDebugWindow& window = TrManager().settingManager->DebugWindow();
     AddDirectCustomDebug(title, [&window, title, onValidate, currentValue] {
         window._customInputTitle->SetText(title);
         window._customInput->SetText(currentValue ? currentValue() : "");
@@ -168,7 +168,7 @@ void SettingsDebugWindow::AddInputCustomDebug(
 
 void SettingsDebugWindow::AddDirectCustomDebug(const std::string& title, std::function<void()> onClick)
 {
-    SettingsDebugWindow& window = Root().settingManager->DebugWindow();
+    SettingsDebugWindow& window = TrManager().settingManager->DebugWindow();
     Button& button = window._pfDebugButton.Instantiate(window._cheatsContent.Get());
     button.Object().SetName(title);
     for (Text* label : button.Object().GetComponentsInChildren<Text>())
