@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Game/Scripts/Gameplay/Units/Components/Healths/UnitHealth.h"
-#include "Game/Scripts/Gameplay/Units/Components/Movements/UnitMovement.h"
 #include "Game/Scripts/Gameplay/Units/EnemyFactory.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
-#include "Game/Scripts/Gameplay/Units/EnemyUnitConfig.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
 #include "Tests/Support/GameplayTest.h"
@@ -22,12 +19,11 @@ protected:
     {
         LaunchWithoutStory();
         Player().ToggleAutoAttacking(false);
-        MovePlayer(OpenGround);
+        PutPlayerAt(OpenGround);
     }
 
     static PlayerAbilityUser& User() { return Resolve<PlayerAbilityUser>(); }
     static AbilityManager& Manager() { return Resolve<AbilityManager>(); }
-    static void MovePlayer(Vec3 position) { Player().Movement().WarpTo(position, {}); }
 
     static const AbilityConfig& ConfigOf(const std::string& name)
     {
@@ -43,21 +39,10 @@ protected:
     /// A walker that stands still and outlasts the test.
     static EnemyUnit& PlaceTarget(Vec3 position)
     {
-        const auto& walker = Service<AssetLibrary>().Load<EnemyUnitConfig>("Configs/Enemies/WalkerA");
-        EnemyUnit& enemy = Resolve<EnemyFactory>().Create(walker, position, false);
+        EnemyUnit& enemy = Resolve<EnemyFactory>().Create(EnemyConfig("WalkerA"), position, false);
         enemy.DisableBehavior();
         enemy.Health().SetMaxAndCurrentHealth(TargetHealth);
         return enemy;
-    }
-
-    static float Wounds(const Unit& unit) { return unit.Health().MaxHealth() - unit.Health().CurrentHealth(); }
-
-    template <class T>
-    static std::vector<T*> AllActive()
-    {
-        std::vector<T*> found = Service<Scene>().FindAll<T>();
-        std::erase_if(found, [](const T* component) { return !component->Object().IsActive(); });
-        return found;
     }
 };
 

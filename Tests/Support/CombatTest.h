@@ -3,7 +3,6 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Gameplay/GameTimer.h"
-#include "Game/Scripts/Gameplay/Units/UnitsLifetimeController.h"
 #include "Tests/Support/GameTest.h"
 
 namespace Tests {
@@ -38,20 +37,30 @@ protected:
 
     virtual std::string FieldScene() const { return "components: {CombatInstaller: {}}"; }
 
-    static UnitsLifetimeController& AllUnits() { return Resolve<UnitsLifetimeController>(); }
+    static float Now() { return Resolve<GameTimer>().TimeSinceStart(); }
 
-    void Pass(float delta = FrameDelta)
+    void Pass()
     {
         Step(1, delta);
         Resolve<GameTimer>().Tick(delta);
         Service<PhysicsWorld>().Step(delta);
-        AllUnits().UpdateUnits(delta);
+        Units().UpdateUnits(delta);
     }
 
-    void PlayFor(float seconds, float delta = FrameDelta)
+    void PlayFor(float seconds)
     {
         for (long passes = std::lround(seconds / delta); passes > 0; --passes)
-            Pass(delta);
+            Pass();
+    }
+
+    /// False if the condition still does not hold after `seconds`.
+    bool PlayUntil(const std::function<bool()>& condition, float seconds = 20)
+    {
+        for (const float end = Now() + seconds; !condition(); Pass()) {
+            if (Now() >= end)
+                return false;
+        }
+        return true;
     }
 
     /// A registered unit of a zombie's size that does nothing by itself.
@@ -70,7 +79,7 @@ components:
 )",
             position.x, position.y, position.z, health, movement));
         Unit& unit = *object.GetComponent<Unit>();
-        AllUnits().AddUnit(unit);
+        Units().AddUnit(unit);
         return unit;
     }
 
@@ -81,7 +90,7 @@ components:
             position.x, position.z, size.x, size.y));
     }
 
-    static float Lost(const Unit& unit) { return unit.Health().MaxHealth() - unit.Health().CurrentHealth(); }
+    float delta = FrameDelta; ///< Of a pass.
 };
 
 }

@@ -1,5 +1,7 @@
 #include "Tests/Support/EngineTest.h"
 
+#include "Engine/Ui/UiSystem.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -70,6 +72,34 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds
     for (float elapsed = 0; elapsed < seconds && !condition(); elapsed += FrameDelta)
         Step();
     return condition();
+}
+
+void EngineTest::Send(InputEvent event)
+{
+    Service<Input>().Post(std::move(event));
+    Step();
+}
+
+void EngineTest::Tap(EKey key)
+{
+    Send(KeyEvent{key, true});
+    Send(KeyEvent{key, false});
+}
+
+void EngineTest::Click(Vec2 pixel)
+{
+    if (options.mobile) {
+        Send(TouchEvent{0, ETouchPhase::Began, pixel});
+        Send(TouchEvent{0, ETouchPhase::Ended, pixel});
+    } else {
+        Send(MouseButtonEvent{pixel, true});
+        Send(MouseButtonEvent{pixel, false});
+    }
+}
+
+Vec2 EngineTest::CenterOf(const SceneObject& element)
+{
+    return UiSystem::ScreenRectOf(element).Center();
 }
 
 }

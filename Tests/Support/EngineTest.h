@@ -3,6 +3,7 @@
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
@@ -49,6 +50,40 @@ protected:
     void StepFor(float seconds, float delta = FrameDelta);
     /// False if the condition still does not hold after `seconds`.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    /// Posts the event and runs the frame that hears it.
+    void Send(InputEvent event);
+    void Tap(EKey key);
+    /// Presses and releases, with the mouse or on a phone with a finger.
+    void Click(Vec2 pixel);
+    /// Whatever covers the middle of the element gets the click instead.
+    void Click(const SceneObject& element) { Click(CenterOf(element)); }
+    void Click(const Component& element) { Click(element.Object()); }
+    /// In pixels.
+    static Vec2 CenterOf(const SceneObject& element);
+
+    /// The components of a class, active or not.
+    template <class T>
+    static std::size_t Count()
+    {
+        return Service<Scene>().FindAll<T>().size();
+    }
+
+    template <class T>
+    static std::vector<T*> AllActive()
+    {
+        std::vector<T*> found = Service<Scene>().FindAll<T>();
+        std::erase_if(found, [](const T* component) { return !component->Object().IsActive(); });
+        return found;
+    }
+
+    /// An active component of a class, or null.
+    template <class T>
+    static T* Shown()
+    {
+        const std::vector<T*> active = AllActive<T>();
+        return active.empty() ? nullptr : active.front();
+    }
 
     /// The errors logged so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engine/Input/Input.h"
-#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Gameplay/GameTimer.h"
 #include "Tests/Support/GameTest.h"
 
@@ -27,33 +25,12 @@ protected:
         Step();
     }
 
-    void Restart()
-    {
-        Service<Scene>().Load("Gameplay");
-        Step();
-    }
-
     template <class T>
     T& CreateOnCanvas(const std::string& name)
     {
         T& created = Template<T>::Load(name).Instantiate(&Create("components: {Canvas: {}}"));
         Step();
         return created;
-    }
-
-    void Send(InputEvent event)
-    {
-        Service<Input>().Post(std::move(event));
-        Step();
-    }
-
-    static Vec2 CenterOf(const SceneObject& object) { return UiSystem::ScreenRectOf(object).Center(); }
-
-    void Click(const SceneObject& object)
-    {
-        const Vec2 point = CenterOf(object);
-        Send(MouseButtonEvent{point, true});
-        Send(MouseButtonEvent{point, false});
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Platform/Device.h"
 #include "Engine/Storage/StoredSettings.h"
-#include "Tests/Support/UiTest.h"
+#include "Tests/Support/EngineTest.h"
 #include "Verolith/Scripts/Mediation/OfflineMediation.h"
 #include "Verolith/Scripts/Mmp/OfflineAttribution.h"
 #include "Verolith/Scripts/TRBootstrapper.h"
@@ -13,7 +13,7 @@ namespace Tests {
 using namespace Tavrenn::Verolith;
 
 /// The shipped publisher layer on a phone, without the game, as a test build.
-class PublisherTest : public UiTest {
+class PublisherTest : public EngineTest {
 protected:
     static constexpr auto AllAdUnits = "androidBanner: b-1, androidInterstitial: i-1, androidRewarded: r-1";
 
@@ -48,13 +48,8 @@ protected:
     }
     static bool IsShown(const std::string& path) { return At(path).IsActive(); }
 
-    void Touch(const SceneObject& object) { Touch(MiddleOf(object)); }
-    void Touch(const std::string& path) { Touch(At(path)); }
-    void Touch(Vec2 pixel)
-    {
-        Send(TouchEvent{0, ETouchPhase::Began, pixel});
-        Send(TouchEvent{0, ETouchPhase::Ended, pixel});
-    }
+    using EngineTest::Click;
+    void Click(const std::string& path) { Click(At(path)); }
 };
 
 }

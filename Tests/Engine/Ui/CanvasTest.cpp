@@ -5,7 +5,9 @@
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/TextInput.h"
-#include "Tests/Support/UiTest.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/IsRect.h"
 
 namespace Tests {
 
@@ -22,7 +24,7 @@ class PointerProbe final : public Component, public IPointerHandler {
     void OnPointerClick(const PointerEvent&) override { heard.push_back(Object().Name() + " click"); }
 };
 
-class CanvasTest : public UiTest {
+class CanvasTest : public EngineTest {
 protected:
     CanvasTest() { options.screenSize = {1080, 1920}; }
 
@@ -188,7 +190,7 @@ TEST_F(CanvasTest, AFieldTakesTypingOnlyWhileItHasTheFocus)
     SceneObject& root = Create("components: {Canvas: {}}");
     TextInput& field = Template<TextInput>::Load("Templates/Ui/Controls/TextInput").Instantiate(&root);
     Send(TextEvent{"no"});
-    Click(MiddleOf(field.Object()));
+    Click(CenterOf(field.Object()));
     Send(TextEvent{"1яж"});
     Tap(EKey::Backspace);
     Click({10, 10});
@@ -201,17 +203,17 @@ TEST_F(CanvasTest, ADropdownsListIsClippedAndDraggedWithoutChoosing)
     SceneObject& root = Create("components: {Canvas: {}}");
     Dropdown& dropdown = Template<Dropdown>::Load("Templates/Ui/Controls/Dropdown").Instantiate(&root);
     dropdown.SetOptions({"a", "b", "c", "d", "e", "f"});
-    Click(MiddleOf(dropdown.Object()));
+    Click(CenterOf(dropdown.Object()));
     const std::vector<Button*> items = dropdown.Object().GetComponentsInChildren<Button>();
     EXPECT_FALSE(Service<UiSystem>().CanBeClicked(items.back()->Object()));
 
-    const Vec2 start = MiddleOf(items[2]->Object());
+    const Vec2 start = CenterOf(items[2]->Object());
     Send(MouseButtonEvent{start, true});
     Send(MouseMoveEvent{start + Vec2(0, 250)});
     Send(MouseButtonEvent{start + Vec2(0, 250), false});
     EXPECT_EQ(dropdown.SelectedText(), "a");
 
-    Click(MiddleOf(items.back()->Object()));
+    Click(CenterOf(items.back()->Object()));
     EXPECT_EQ(dropdown.SelectedText(), "f");
     EXPECT_FALSE(items.back()->Object().IsActive());
 }

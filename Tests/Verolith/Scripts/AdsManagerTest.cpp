@@ -34,7 +34,7 @@ TEST_F(AdsManagerTest, ABannerAloneIsShownCountedAndHidden)
 {
     LaunchWith("androidBanner: b-1, transparentBannerBackground: true");
     EXPECT_FALSE(Ads().IsInterstitialAdReady(true) || Ads().ShowRewarded());
-    Touch("Mediation/Banner");
+    Click("Mediation/Banner");
     EXPECT_THAT(Session().events, ElementsAre(Pair("banner_click", 1), Pair("banner_show", 1)));
     EXPECT_THAT(Session().ads_banner, ElementsAre(Field(&AdData::placement, "MY_BANNER_PLACEMENT")));
 
@@ -63,8 +63,8 @@ TEST_F(AdsManagerTest, AnInterstitialIsArmedSpacedShownAndReloaded)
     EXPECT_EQ(interstitialEnds, 3);
 
     Ads().delayInterstitialOverride = 5;
-    Touch("Mediation/Card/Body");
-    Touch("Mediation/Card/Close");
+    Click("Mediation/Card/Body");
+    Click("Mediation/Card/Close");
     EXPECT_EQ(interstitialEnds, 4);
     EXPECT_EQ(Time::Scale(), 0.5f);
     EXPECT_FALSE(IsShown("AdBackdrops/Interstitial") || Ads().IsInterstitial(true));
@@ -84,7 +84,7 @@ TEST_F(AdsManagerTest, OnlyARewardedAdWatchedToItsEndRewards)
         ASSERT_TRUE(RequestRewarded());
         StepFor(watched);
         EXPECT_FALSE(Ads().ShowRewarded()) << "and the running ad keeps its callback";
-        Touch("Mediation/Card/Close");
+        Click("Mediation/Card/Close");
         StepFor(0.5f);
     }
     EXPECT_THAT(rewards, ElementsAre(true, false));
@@ -94,7 +94,7 @@ TEST_F(AdsManagerTest, OnlyARewardedAdWatchedToItsEndRewards)
 
     Ads().ShowRewarded([](bool) { throw std::runtime_error("oops"); });
     Step(2);
-    Touch("Mediation/Card/Close");
+    Click("Mediation/Card/Close");
     EXPECT_THAT(TakeErrors(), ElementsAre("[Verolith - Ads] Error during rewarded end callback: oops"));
     EXPECT_TRUE(StepUntil([] { return Ads().IsRewardedAdReady(); }));
 }
@@ -104,8 +104,8 @@ TEST_F(AdsManagerTest, AFailedDisplayEndsTheRequestAndAFailedLoadIsRetriedOnScal
     LaunchWith(AllAdUnits);
     Ads().ShowInterstitial();
     Mediation().ShowDebugger();
-    Touch("Mediation/Debugger/Panel/FailDisplays");
-    Touch("Mediation/Debugger/Panel/FailLoads");
+    Click("Mediation/Debugger/Panel/FailDisplays");
+    Click("Mediation/Debugger/Panel/FailLoads");
     ASSERT_TRUE(RequestInterstitial() && RequestRewarded());
     StepFor(0.5f);
     EXPECT_EQ(interstitialEnds, 1);
@@ -113,7 +113,7 @@ TEST_F(AdsManagerTest, AFailedDisplayEndsTheRequestAndAFailedLoadIsRetriedOnScal
     EXPECT_FALSE(IsShown("AdBackdrops/Interstitial"));
     EXPECT_EQ(Time::Scale(), 1);
 
-    Touch("Mediation/Debugger/Panel/FailLoads");
+    Click("Mediation/Debugger/Panel/FailLoads");
     Time::SetScale(0);
     StepFor(5);
     Time::SetScale(1);

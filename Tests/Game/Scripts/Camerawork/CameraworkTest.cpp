@@ -1,4 +1,5 @@
 #include "Engine/Platform/Device.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Camerawork/Fader.h"
 #include "Game/Scripts/Camerawork/Letterbox.h"

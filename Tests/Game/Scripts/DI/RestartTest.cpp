@@ -24,7 +24,7 @@ TEST_F(RestartTest, NothingOfACutsceneIsLeftBehind)
     letterbox.ShowLetterbox(0.5f).Detach();
     skip.Show(1).Detach();
 
-    Restart();
+    Reload();
     StepFor(2);
 
     EXPECT_FALSE(Resolve<FullscreenInteraction>().IsInteracting());
@@ -32,7 +32,7 @@ TEST_F(RestartTest, NothingOfACutsceneIsLeftBehind)
     EXPECT_FALSE(letterbox.Object().IsActive());
     EXPECT_FALSE(skip.Object().IsActive());
     EXPECT_EQ(Resolve<Fader>().Alpha(), 0);
-    EXPECT_EQ(Service<Scene>().FindAll<Fader>().size(), 1u);
+    EXPECT_EQ(Count<Fader>(), 1u);
 }
 
 TEST_F(RestartTest, VolumesComeBackUnlessSoundIsSwitchedOff)
@@ -44,7 +44,7 @@ TEST_F(RestartTest, VolumesComeBackUnlessSoundIsSwitchedOff)
         Resolve<ISoundPlayer>().AdjustVolume(ESoundSource::Gameplay, 0.3f);
         Resolve<ISoundPlayer>().Mute(ESoundSource::Master);
         StepFor(0.1f);
-        Restart();
+        Reload();
         StepFor(0.5f);
         EXPECT_NEAR(Service<Audio>().GroupVolume(*mixer.FindExposed("GameplayVolume")), 0, 0.01f);
         EXPECT_NEAR(Service<Audio>().GroupVolume(*mixer.FindExposed("MasterVolume")), soundOn ? 0 : -100, 0.01f);
@@ -60,7 +60,7 @@ TEST_F(RestartTest, AnAdClosesThenRewardsButNeverAnswersIntoAnotherScene)
     };
 
     request();
-    Restart();
+    Reload();
     StepFor(1);
     EXPECT_EQ(answers, "");
 

@@ -114,7 +114,7 @@ TEST_F(GameplayManagerTest, ASecondWindThrowsTheCrowdBackAtAnyFrameRate)
         Relaunch();
         LaunchWithoutStory();
         Player().ToggleAutoAttacking(false);
-        const auto& walker = Service<AssetLibrary>().Load<EnemyUnitConfig>("Configs/Enemies/WalkerA");
+        const auto& walker = EnemyConfig("WalkerA");
         const Vec3 centre = Player().Position();
         const EnemyUnit& enemy = Resolve<EnemyFactory>().Create(walker, centre + Vec3(1.2f, 0, -1.2f), false);
         StepFor(2, delta);

@@ -4,6 +4,7 @@
 #include "Game/Scripts/Sounds/ISoundConfiguration.h"
 #include "Game/Scripts/Utils/FullscreenInteraction.h"
 #include "Game/Scripts/Utils/UserInterface/UIToggleImage.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Tests/Support/ProjectTest.h"
 
 namespace Tests {
@@ -62,7 +63,7 @@ TEST_F(GameSettingsTest, TheSwitchesShowTheRealStateAfterARestart)
     Click(*openSwitches().Find("Sound"));
     EXPECT_FALSE(Resolve<ISoundConfiguration>().IsSoundEnabled());
 
-    Restart();
+    Reload();
     SceneObject& switches = openSwitches();
     EXPECT_TRUE(switches.Find("Sound/Icon")->GetComponent<UIToggleImage>()->IsOff());
     EXPECT_TRUE(switches.Find("Vibration/Icon")->GetComponent<UIToggleImage>()->IsOn());

@@ -29,9 +29,9 @@ protected:
 
     void TapVersionTwice(float secondsApart = 0.25f)
     {
-        Touch(Panel + "Version");
+        Click(Panel + "Version");
         StepFor(secondsApart - 2 * FrameDelta);
-        Touch(Panel + "Version");
+        Click(Panel + "Version");
     }
 
     void OpenUnlocked(const std::string& configuration = "")
@@ -43,7 +43,7 @@ protected:
 
     void Retype(const std::string& path, const std::string& text)
     {
-        Touch(path);
+        Click(path);
         for (std::size_t left = At(path).GetComponent<TextInput>()->Value().size(); left > 0; --left)
             Tap(EKey::Backspace);
         Send(TextEvent{text});
@@ -71,8 +71,8 @@ TEST_F(SettingManagerTest, EveryFlagTranslatesEveryText)
     OpenPanel();
     std::vector<std::string> titles;
     for (const SceneObject* flag : At("Settings/Content/Languages/Panel/List").Children()) {
-        Touch(Panel + "Rows/Buttons/Language");
-        Touch(*flag);
+        Click(Panel + "Rows/Buttons/Language");
+        Click(*flag);
         EXPECT_FALSE(IsShown("Settings/Content/Languages"));
         EXPECT_EQ(At(Panel + "Rows/Buttons/Language/Flag").GetComponent<Image>()->Sprite(),
             flag->Children().front()->GetComponent<Image>()->Sprite());
@@ -98,7 +98,7 @@ TEST_F(SettingManagerTest, ASingleLanguageHidesTheButtonRow)
     Step();
     Root().settingManager->Show();
     EXPECT_FALSE(IsShown(Panel + "Rows/Buttons"));
-    Touch(Vec2(5, 5));
+    Click(Vec2(5, 5));
     EXPECT_FALSE(IsShown("Settings/Content")) << "the backdrop closes the panel";
 }
 
@@ -107,14 +107,14 @@ TEST_F(SettingManagerTest, DataPrivacyShowsTheConsentFormOrElseThePage)
     OpenPanel("dataPrivacyUrl: 'https://example.org/privacy', androidBanner: b");
     std::vector<std::string> pages;
     Service<Device>().PageRequested.Subscribe(owner, [&](const std::string& page) { pages.push_back(page); });
-    Touch(Panel + "Rows/Privacy");
+    Click(Panel + "Rows/Privacy");
     Step();
     EXPECT_TRUE(IsShown("Mediation/Consent"));
-    Touch("Mediation/Consent/Panel/Ok");
+    Click("Mediation/Consent/Panel/Ok");
     EXPECT_THAT(pages, IsEmpty());
 
     Mediation().faults.consentForm = true;
-    Touch(Panel + "Rows/Privacy");
+    Click(Panel + "Rows/Privacy");
     Step();
     EXPECT_THAT(pages, ElementsAre("https://example.org/privacy"));
 }
@@ -130,19 +130,19 @@ TEST_F(SettingManagerTest, AQuickDoubleTapAndThePasswordOpenTheDebugWindowForGoo
     TapVersionTwice();
 
     Retype(Lock + "Input", "guess");
-    Touch(Lock + "Ok");
+    Click(Lock + "Ok");
     EXPECT_EQ(TextAt(Lock + "Input/Label").Color().r, 1);
     Retype(Lock + "Input", "s3cret");
     EXPECT_EQ(TextAt(Lock + "Input/Label").Color().r, 0);
     EXPECT_FALSE(IsShown("Settings/Debug/Cheats"));
-    Touch(Lock + "Ok");
+    Click(Lock + "Ok");
     EXPECT_TRUE(IsShown("Settings/Debug/Cheats"));
 
     OpenPanel("gameTrId: s3cret");
     TapVersionTwice();
-    Touch(Entries + "ChooseAB");
+    Click(Entries + "ChooseAB");
     EXPECT_FALSE(IsShown("Settings/Debug/Chooser")) << "there are no samples";
-    Touch(Entries + "Mediation");
+    Click(Entries + "Mediation");
     EXPECT_TRUE(IsShown("Mediation/Debugger"));
 }
 
@@ -150,7 +150,7 @@ TEST_F(SettingManagerTest, WithoutAGameIdTheLockStaysShut)
 {
     OpenPanel();
     TapVersionTwice();
-    Touch(Lock + "Ok");
+    Click(Lock + "Ok");
     EXPECT_TRUE(IsShown("Settings/Debug/Lock") && !IsShown("Settings/Debug/Cheats"));
 }
 
@@ -158,11 +158,11 @@ TEST_F(SettingManagerTest, ChoosingASampleErasesEverythingElseAndQuits)
 {
     Stored().SetString("progress", "far");
     OpenUnlocked("abVersion: 3, abSamples: [a, b]");
-    Touch(Entries + "ChooseAB");
-    Touch("Settings/Debug/Chooser/Panel/Samples");
+    Click(Entries + "ChooseAB");
+    Click("Settings/Debug/Chooser/Panel/Samples");
     Step();
-    Touch(*At("Settings/Debug/Chooser/Panel/Samples/List/View/Content").Children().at(2));
-    Touch("Settings/Debug/Chooser/Panel/Ok");
+    Click(*At("Settings/Debug/Chooser/Panel/Samples/List/View/Content").Children().at(2));
+    Click("Settings/Debug/Chooser/Panel/Ok");
     EXPECT_TRUE(Service<Device>().IsQuitRequested());
 
     Relaunch();
@@ -175,25 +175,25 @@ TEST_F(SettingManagerTest, TheValueEditorTakesOnlySoundNumbers)
     OpenUnlocked();
     const auto enter = [&](const std::string& text) {
         Retype(Editor + "Input", text);
-        Touch(Editor + "Ok");
+        Click(Editor + "Ok");
         const bool isTaken = !IsShown("Settings/Debug/Editor");
         EXPECT_THAT(TakeErrors(), SizeIs(isTaken ? 0 : 1)) << text;
         return isTaken;
     };
 
-    Touch(Entries + "Change Timescale");
+    Click(Entries + "Change Timescale");
     for (const char* text : {"fast", "", "2x", "-1", "nan", "inf", "1e99"})
         EXPECT_FALSE(enter(text)) << text;
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(enter("0,5"));
     EXPECT_EQ(Time::Scale(), 0.5f);
 
-    Touch(Entries + "Change Interstitial Delay");
+    Click(Entries + "Change Interstitial Delay");
     EXPECT_EQ(TextAt(Editor + "Input/Label").Value(), "20");
     EXPECT_FALSE(enter("inf"));
     EXPECT_TRUE(enter("0"));
     EXPECT_EQ(Root().adsManager->GetInterstitialDelay(), 0);
-    Touch(Entries + "Change Interstitial Delay");
+    Click(Entries + "Change Interstitial Delay");
     EXPECT_TRUE(enter("-1"));
     EXPECT_EQ(Root().adsManager->GetInterstitialDelay(), 20);
 }

@@ -1,4 +1,5 @@
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Gameplay/Inputs/DesktopPlayerInput.h"
 #include "Game/Scripts/Gameplay/Inputs/MobilePlayerInput.h"
 #include "Tests/Support/ProjectTest.h"

@@ -14,15 +14,15 @@ TEST_F(FinalGoalCarTest, StoredRepairsComeBackInOrderWithoutThoseThatHaveNoVisua
     saves.Save("CarVisuals", SavedItems{Wheel, Door, Hood, Wheel});
 
     car.Load();
-    EXPECT_TRUE(At("Car/Chassis/WheelMended").IsActive());
-    EXPECT_FALSE(At("Car/Chassis/WheelBroken").IsActive());
-    EXPECT_TRUE(At("Car/Chassis/Springs/Shell/GasBroken").IsActive());
+    EXPECT_TRUE(InLevel("Car/Chassis/WheelMended").IsActive());
+    EXPECT_FALSE(InLevel("Car/Chassis/WheelBroken").IsActive());
+    EXPECT_TRUE(InLevel("Car/Chassis/Springs/Shell/GasBroken").IsActive());
     EXPECT_EQ(saves.Load("CarVisuals", SavedItems()), (SavedItems{Wheel, Hood, Wheel}));
 
     car.ResetSave();
     Reload();
     Goal().Car().Load();
-    EXPECT_FALSE(At("Car/Chassis/WheelMended").IsActive());
+    EXPECT_FALSE(InLevel("Car/Chassis/WheelMended").IsActive());
 }
 
 TEST_F(FinalGoalCarTest, TheDriveAwayAnnouncesItsStartBeforeTheCarMoves)

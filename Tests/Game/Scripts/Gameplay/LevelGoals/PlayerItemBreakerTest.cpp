@@ -50,7 +50,7 @@ TEST_F(PlayerItemBreakerTest, ABrokenPropDropsByItsChance)
         const Ref<BreakableItem> crate = AddCrate("totalHits: 1, spawnOnKill: null");
         crate->SetDrop(Template<>::Load("Templates/Pickups/Coin"), chance);
         Hit(*crate);
-        EXPECT_EQ(Service<Scene>().FindAll<CurrencyPickup>().size(), chance == 0 ? 0u : 1u);
+        EXPECT_EQ(Count<CurrencyPickup>(), chance == 0 ? 0u : 1u);
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(PlayerItemBreakerTest, MinesTheNearestPropButOnlyWhileStandingStill)
 {
     const Ref<BreakableItem> far = AddCrate("totalHits: 50", {1.1f, 0, 0.9f});
     const Ref<BreakableItem> near = AddCrate("totalHits: 50", {-0.3f, 0, 1.2f});
-    StandAt(OpenGround);
+    PutPlayerAt(OpenGround);
     PlayFor(1.5f);
     EXPECT_LT(near->HitsLeft(), 50);
     EXPECT_EQ(far->HitsLeft(), 50);
@@ -71,7 +71,7 @@ TEST_F(PlayerItemBreakerTest, MinesTheNearestPropButOnlyWhileStandingStill)
 TEST_F(PlayerItemBreakerTest, AFullLoadStopsOnlyTheMiningOfParts)
 {
     const Ref<BreakableItem> source = AddCrate("totalHits: 50, canGivePartsOnHit: true");
-    StandAt(OpenGround);
+    PutPlayerAt(OpenGround);
     PlayFor(9);
     EXPECT_EQ(Breaker().ItemsCollectedState(), 10);
     EXPECT_FALSE(Breaker().IsMining());
@@ -84,18 +84,18 @@ TEST_F(PlayerItemBreakerTest, AFullLoadStopsOnlyTheMiningOfParts)
 
 TEST_F(PlayerItemBreakerTest, TheWholeScrapPileIsMinedInOneGoAndUnloadsEvenAfterLeavingTheCar)
 {
-    const Ref<BreakableItem> pile = At<BreakableItem>("Map/Clearing/Body/ScrapPile");
+    const Ref<BreakableItem> pile = InLevel<BreakableItem>("Map/Clearing/Body/ScrapPile");
     const int parts = pile->TotalHits();
-    StandAt(pile->Position() - Axis::Forward * 2.2f);
+    PutPlayerAt(pile->Position() - Axis::Forward * 2.2f);
     PlayFor(7);
     ASSERT_FALSE(pile);
     EXPECT_EQ(Breaker().ItemsCollectedState(), parts);
     EXPECT_EQ(Breaker().ItemsCollectedDisplayed(), parts);
 
-    StandAt({0, 0, 3});
+    PutPlayerAt({0, 0, 3});
     Pass();
     EXPECT_EQ(Breaker().ItemsCollectedState(), parts - 1);
-    StandAt(OpenGround);
+    PutPlayerAt(OpenGround);
     PlayFor(0.08f);
     EXPECT_EQ(Breaker().ItemsCollectedState(), parts - 1);
     PlayFor(2.5f);

@@ -18,7 +18,10 @@ protected:
         return !path.corners.empty() && Distance(path.corners.back(), Flatten(point)) <= reach;
     }
 
-    static bool CanEnter(const std::string& area) { return CanReach(At("Anchors/" + area + "Filler1").Position()); }
+    static bool CanEnter(const std::string& area)
+    {
+        return CanReach(InLevel("Anchors/" + area + "Filler1").Position());
+    }
 };
 
 TEST_F(MapTest, APointBelongsToThePartThatHoldsItOrElseTheNearestAndTiesGoToTheEarlier)
@@ -47,7 +50,7 @@ TEST_F(MapTest, AnAreaIsShutUntilItHasRisenAndAgainWhileItsLockIsUp)
 {
     for (const std::string area : {"Junkyard", "Lab", "Graveyard"}) {
         SCOPED_TRACE(area);
-        MapPart& part = At<MapPart>("Map/" + area);
+        MapPart& part = InLevel<MapPart>("Map/" + area);
         EXPECT_FALSE(part.IsActive());
         EXPECT_FALSE(CanEnter(area));
 
@@ -56,7 +59,7 @@ TEST_F(MapTest, AnAreaIsShutUntilItHasRisenAndAgainWhileItsLockIsUp)
         EXPECT_EQ(part.Body().Position(), Vec3());
         EXPECT_TRUE(CanEnter(area));
 
-        MapPartLock& lock = At<MapPartLock>("Locks/" + area);
+        MapPartLock& lock = InLevel<MapPartLock>("Locks/" + area);
         for (int use = 0; use < 2; ++use) {
             flow = lock.Show();
             EXPECT_FALSE(CanEnter(area));
@@ -73,17 +76,17 @@ TEST_F(MapTest, AnAreaIsShutUntilItHasRisenAndAgainWhileItsLockIsUp)
 TEST_F(MapTest, OpenedAtOnceEveryAnchorPickupAndPropCanBeWalkedTo)
 {
     for (const char* area : {"Junkyard", "Graveyard", "Lab"})
-        At<MapPart>(std::string("Map/") + area).ActivatePartInstant();
-    EXPECT_FALSE(CanReach(At("Anchors/BossSpawn").Position()));
-    At("LogBarrier").SetActive(false);
+        InLevel<MapPart>(std::string("Map/") + area).ActivatePartInstant();
+    EXPECT_FALSE(CanReach(InLevel("Anchors/BossSpawn").Position()));
+    InLevel("LogBarrier").SetActive(false);
 
-    for (const SceneObject* anchor : At("Anchors").Children())
+    for (const SceneObject* anchor : InLevel("Anchors").Children())
         EXPECT_TRUE(CanReach(anchor->Position(), anchor->Name() == "RepairCar" ? 2.5f : 0.3f)) << anchor->Name();
-    for (const InteractionZone* zone : At("Map").GetComponentsInChildren<InteractionZone>()) {
+    for (const InteractionZone* zone : InLevel("Map").GetComponentsInChildren<InteractionZone>()) {
         EXPECT_TRUE(CanReach(zone->Position())) << zone->Object().Name();
         EXPECT_EQ(zone->Position().y, 0);
     }
-    for (const BreakableItem* prop : At("Map").GetComponentsInChildren<BreakableItem>())
+    for (const BreakableItem* prop : InLevel("Map").GetComponentsInChildren<BreakableItem>())
         EXPECT_TRUE(CanReach(prop->Position(), 2.2f)) << prop->Object().Name();
 }
 

@@ -1,18 +1,32 @@
+#include "Game/Scripts/Gameplay/Story/FirstStory.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Camerawork/CutsceneSkipFader.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
+#include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
+#include "Game/Scripts/Gameplay/Maps/Map.h"
+#include "Game/Scripts/Gameplay/Maps/MapPart.h"
 #include "Game/Scripts/Gameplay/Story/CutsceneSkipInterface.h"
+#include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItem.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/UnitGrabber.h"
+#include "Game/Scripts/Gameplay/Units/Components/Healths/UnitHealth.h"
+#include "Game/Scripts/Gameplay/Units/Components/Movements/UnitMovement.h"
 #include "Game/Scripts/Gameplay/Units/Components/PlayerModel.h"
+#include "Game/Scripts/Gameplay/Units/Components/UnitDrop.h"
 #include "Game/Scripts/Gameplay/Units/EnemyFactory.h"
+#include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnitConfig.h"
+#include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
+#include "Game/Scripts/Gameplay/Units/UnitsLifetimeController.h"
 #include "Game/Scripts/Gameplay/Units/WaveInfo.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
 #include "Game/Scripts/Gameplay/UserInterface/LosePanel.h"
+#include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
+#include "Game/Scripts/Utils/FullscreenInteraction.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
-#include "Tests/Support/StoryTest.h"
+#include "Tests/Support/GameplayTest.h"
 
 namespace Tests {
 
@@ -23,6 +37,69 @@ constexpr const char* Wheel = "Map/Junkyard/Body/Wheel";
 constexpr const char* Gas = "Map/Graveyard/Body/Gas";
 constexpr const char* Motor = "Map/Lab/Body/Engine";
 
+/// The shipped game, started at an act of the story. The test is the stagehand: it puts the player where he has to
+/// be and takes enemies away, in place of playing.
+class StoryTest : public GameplayTest {
+protected:
+    static constexpr float CoarseDelta = 1.0f / 20;
+
+    void StartAt(int storedAct)
+    {
+        Launch("Gameplay");
+        Resolve<ISaveLoad>().Save<int>("StoryAct", storedAct);
+        Step();
+    }
+
+    /// Puts a short wave of one walker in the place of a shipped one.
+    void ShortenWave(const std::string& name, const std::string& offers = "[]")
+    {
+        WriteAsset(fmt::format("Configs/Waves/{}.yaml", name),
+            fmt::format("{{type: WaveInfo, abilityOffers: {}, "
+                        "enemiesInWave: [{{enemy: Configs/Enemies/WalkerA, amount: 1, delayBetween: 2}}]}}",
+                offers));
+    }
+
+    /// As StepUntil, but it answers every dialogue.
+    [[nodiscard]] bool WatchUntil(const std::function<bool()>& condition, float seconds = 60)
+    {
+        for (float time = 0; time < seconds; time += CoarseDelta) {
+            if (condition())
+                return true;
+            if (Resolve<DialogueWindow>().Object().IsActive())
+                Tap(EKey::Space);
+            Step(1, CoarseDelta);
+        }
+        return false;
+    }
+
+    /// As WatchUntil, and every enemy is taken away as it appears.
+    [[nodiscard]] bool SweepUntil(const std::function<bool()>& condition, float seconds = 60)
+    {
+        return WatchUntil(
+            [&] {
+                Units().DisposeAllEnemies();
+                return condition();
+            },
+            seconds);
+    }
+
+    static FirstStory& Story() { return Resolve<FirstStory>(); }
+    static bool IsFreePlay() { return !Resolve<FullscreenInteraction>().IsInteracting(); }
+    static bool IsFighting() { return PlayerAbilityUser::IsActiveCombat; }
+    static bool ShowsGoal() { return Resolve<GoalHint>().Object().IsActive(); }
+
+    static std::vector<EnemyUnit*> Enemies()
+    {
+        std::vector<EnemyUnit*> enemies;
+        for (const Ref<Unit>& unit : Units().GetUnits()) {
+            if (auto* enemy = dynamic_cast<EnemyUnit*>(unit.Get()))
+                enemies.push_back(enemy);
+        }
+        return enemies;
+    }
+};
+
+/// With short waves.
 class FirstStoryTest : public StoryTest {
 protected:
     FirstStoryTest()
@@ -63,7 +140,7 @@ protected:
     void DieAndStartNewGame()
     {
         const Ref<FirstStory> story = Story();
-        Player().Health().DealDamage(1e6f, EDamageType::Regular);
+        Kill(Player());
         StepFor(3);
         const LosePanel* panel = Service<Scene>().Find<LosePanel>();
         ASSERT_TRUE(panel);
@@ -153,11 +230,11 @@ TEST_F(FirstStoryTest, TheFirstWaveCannotBeLost)
 {
     StartAt(2);
     Player().Health().GiveSecondWind();
-    Player().Health().DealDamage(1e6f, EDamageType::Regular);
+    Kill(Player());
     EXPECT_FALSE(Player().Health().HasSecondWind()) << "a second wind goes first";
     Player().Health().ToggleInvincibility(false);
     for (int fall = 0; fall < 2; ++fall) {
-        Player().Health().DealDamage(1e6f, EDamageType::Regular);
+        Kill(Player());
         StepFor(0.5f);
         EXPECT_FALSE(Service<Scene>().Find<LosePanel>());
         EXPECT_GT(Player().Health().CurrentHealth(), 0);
@@ -274,8 +351,8 @@ TEST_F(FirstStoryTest, TheBossStaysDeadWhenHisObjectComesBackAsAWalker)
     StartAt(6);
     ASSERT_NO_FATAL_FAILURE(WatchBossIntro());
     EnemyUnit& boss = *Enemies()[0];
-    Resolve<UnitsLifetimeController>().RemoveUnit(boss);
-    const auto& walker = Service<AssetLibrary>().Load<EnemyUnitConfig>("Configs/Enemies/WalkerA");
+    Units().RemoveUnit(boss);
+    const auto& walker = EnemyConfig("WalkerA");
     ASSERT_EQ(&Resolve<EnemyFactory>().Create(walker, {12, 0, 0}, true), &boss);
     Step(2);
     EXPECT_FALSE(IsFighting());

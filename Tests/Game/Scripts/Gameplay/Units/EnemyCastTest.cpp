@@ -35,7 +35,7 @@ protected:
     void Begin(const Attack& attack)
     {
         ClearField();
-        const EnemyUnitConfig& config = Shipped(attack.enemy);
+        const EnemyUnitConfig& config = EnemyConfig(attack.enemy);
         EnemyUnit& enemy = Spawn(config, Spot + Axis::Right * -attack.distance);
         enemy.AbilityUser().Clear();
         enemy.AbilityUser().AddAbility(config.Abilities.at(attack.ability)->GenerateNewAbility());
@@ -71,12 +71,12 @@ TEST_F(EnemyCastTest, EveryAttackMissesAPlayerWhoRunsWhenHeSeesIt)
     for (const Attack& attack : Attacks) {
         SCOPED_TRACE(fmt::format("{} {}", attack.enemy, attack.name));
         Begin(attack);
-        Play(ReactionTime);
+        PlayFor(ReactionTime);
         // Across the line of attack and a little away from it. He is moved by hand, past whatever scenery is there.
         Player().GetComponent<PhysicsBody>()->SetKinematic(true);
         const Vec3 velocity = Normalized(Vec3(0.6f, 0, -1)) * Player().Movement().MovementSpeed();
         for (const float end = Now() + 1.9f; Now() < end; Pass())
-            PutPlayer(Player().Position() + velocity * delta);
+            PutPlayerAt(Player().Position() + velocity * delta);
         Player().GetComponent<PhysicsBody>()->SetKinematic(false);
         EXPECT_THAT(hits, IsEmpty());
     }
@@ -86,10 +86,10 @@ TEST_F(EnemyCastTest, ABomberLeavesOneBombHoweverItDies)
 {
     for (const bool shot : {false, true}) {
         ClearField();
-        const EnemyLife bomber = Spawn(Shipped("Bomber"), Spot + Vec3(2, 0, 0));
+        const EnemyLife bomber = Spawn(EnemyConfig("Bomber"), Spot + Vec3(2, 0, 0));
         if (shot)
             Kill(*bomber);
-        Play(6);
+        PlayFor(6);
         EXPECT_FALSE(bomber);
         EXPECT_EQ(hits.size(), 1u) << "shot: " << shot;
     }
@@ -97,7 +97,7 @@ TEST_F(EnemyCastTest, ABomberLeavesOneBombHoweverItDies)
 
 TEST_F(EnemyCastTest, ASummonersGuardsFindThePlayer)
 {
-    Spawn(Shipped("Summoner"), Spot + Vec3(-5, 0, 0));
+    Spawn(EnemyConfig("Summoner"), Spot + Vec3(-5, 0, 0));
     EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 15));
     EXPECT_GT(Units().GetUnits().size(), 2u);
     EXPECT_EQ(Count<EnemyGuardSpawner>(), 0u) << "the totem has gone";
@@ -106,7 +106,7 @@ TEST_F(EnemyCastTest, ASummonersGuardsFindThePlayer)
 TEST_F(EnemyCastTest, AThiefSwallowsCoinsAndDropsMore)
 {
     const auto coin = Template<CurrencyPickup>::Load("Templates/Pickups/Coin");
-    PutPlayer({-13, 0, 8});
+    PutPlayerAt({-13, 0, 8});
     for (int i = 0; i < 7; ++i)
         coin.Instantiate(Spot);
     EnemyUnit& thief = Spawn(Variant("Thief", "drop: {amount: 3}"), Spot + Vec3(-7, 0, 0));
@@ -126,9 +126,9 @@ TEST_F(EnemyCastTest, AThiefSwallowsCoinsAndDropsMore)
 TEST_F(EnemyCastTest, TheFirstZombieStaysPutAndLosesHisHead)
 {
     const Vec3 place = Spot + Vec3(3, 0, 0);
-    EnemyUnit& zombie = Resolve<EnemyFactory>().Create(Shipped("FirstZombie"), place, false);
+    EnemyUnit& zombie = Resolve<EnemyFactory>().Create(EnemyConfig("FirstZombie"), place, false);
     const Ref<EnemyModel> model = zombie.Model();
-    Play(10);
+    PlayFor(10);
     EXPECT_LT(Distance(zombie.Position(), place), 0.01f);
 
     Kill(zombie);
@@ -136,11 +136,11 @@ TEST_F(EnemyCastTest, TheFirstZombieStaysPutAndLosesHisHead)
     model->DetachHead({5, 1.5f, 0});
     const Ref<PhysicsBody> head = model->Object().GetComponentsInChildren<PhysicsBody>().at(0);
     EXPECT_GT(head->Position().y, 1);
-    Play(2.1f);
+    PlayFor(2.1f);
     EXPECT_TRUE(head->IsKinematic());
     EXPECT_GT(head->Position().x, place.x + 1);
     EXPECT_LT(head->Position().y, 0.6f);
-    Play(7.2f);
+    PlayFor(7.2f);
     EXPECT_FALSE(model);
     EXPECT_FALSE(head);
 }
@@ -150,10 +150,10 @@ TEST_F(EnemyCastTest, TheWholeCastFightsAndLeavesNothingBehind)
     const auto fight = [&](bool kill) {
         for (const char* name : {"WalkerA", "WalkerB", "WalkerC", "Runner", "Charger", "Bomber", "Thief", "Lobber",
                  "Brute", "Leaper", "Summoner", "Boss"}) {
-            EnemyUnit& enemy = Spawn(Shipped(name), Resolve<EnemySpawner>().GetRandomPointInZone(0));
+            EnemyUnit& enemy = Spawn(EnemyConfig(name), Resolve<EnemySpawner>().GetRandomPointInZone(0));
             enemy.Health().DealDamage(enemy.Health().MaxHealth() / 2, EDamageType::Regular);
         }
-        Play(25);
+        PlayFor(25);
         for (const Ref<Unit>& unit : Units().GetUnits()) {
             EXPECT_LT(Distance(Obstacles::NearestWalkable(unit->Position()), unit->Position()), 3)
                 << unit->Object().Name();
@@ -162,7 +162,7 @@ TEST_F(EnemyCastTest, TheWholeCastFightsAndLeavesNothingBehind)
         }
         Pass();
         ClearField();
-        Play(2);
+        PlayFor(2);
         CurrencyPickup::DestroyAll();
         Pass();
     };
@@ -172,10 +172,10 @@ TEST_F(EnemyCastTest, TheWholeCastFightsAndLeavesNothingBehind)
         });
     };
     fight(true); // Warms the pools of sounds.
-    Play(5);
+    PlayFor(5);
     const auto before = countLooseObjects();
     fight(false);
-    Play(5);
+    PlayFor(5);
     EXPECT_EQ(Count<EnemyModel>(), 0u);
     EXPECT_EQ(countLooseObjects(), before);
 }

@@ -14,25 +14,25 @@ using EnemyUnitTest = EnemyArenaTest;
 TEST_F(EnemyUnitTest, ItClimbsOutFirstAndThenHurtsByTouchOnceASecond)
 {
     EnemyUnit& enemy = Spawn(Variant("Runner", "contactDamage: 3\nmovementSpeed: 0"), Spot + Vec3(0.9f, 0, 0));
-    Play(1.55f);
+    PlayFor(1.55f);
     EXPECT_FALSE(enemy.GetIsValidAttackTarget());
-    Play(0.2f);
+    PlayFor(0.2f);
     EXPECT_TRUE(enemy.GetIsValidAttackTarget());
     EXPECT_FALSE(enemy.Movement().Destination());
     EXPECT_THAT(hits, IsEmpty());
 
-    Play(3.3f);
+    PlayFor(3.3f);
     EXPECT_THAT(hits, ElementsAre(3, 3, 3));
     enemy.DisableBehavior();
-    Play(3);
+    PlayFor(3);
     EXPECT_EQ(hits.size(), 3u);
 }
 
 TEST_F(EnemyUnitTest, APooledEnemyStartsANewAndCleanLife)
 {
-    EnemyUnit& first = Spawn(Shipped("Charger"), Spot + Vec3(-4, 0, 0));
+    EnemyUnit& first = Spawn(EnemyConfig("Charger"), Spot + Vec3(-4, 0, 0));
     const EnemyLife life = first;
-    Play(2.2f);
+    PlayFor(2.2f);
     ASSERT_TRUE(first.AbilityUser().IsPerformingAbility());
     first.LockForCutscene = true;
     Units().RemoveUnit(first);
@@ -42,13 +42,13 @@ TEST_F(EnemyUnitTest, APooledEnemyStartsANewAndCleanLife)
     EnemyUnit& second =
         Resolve<EnemyFactory>().Create(Variant("WalkerA", "triggerRadius: 0"), Spot + Vec3(-6, 0, 0), false);
     ASSERT_EQ(&second, &first);
-    EXPECT_NE(&Spawn(Shipped("FirstZombie"), Spot + Vec3(6, 0, 0)), &first) << "it was released once";
+    EXPECT_NE(&Spawn(EnemyConfig("FirstZombie"), Spot + Vec3(6, 0, 0)), &first) << "it was released once";
     EXPECT_FALSE(life);
     EXPECT_THROW((void)life->Position(), std::exception);
     EXPECT_FALSE(second.LockForCutscene);
     EXPECT_FALSE(second.AbilityUser().IsPerformingAbility());
     EXPECT_EQ(second.Object().GetComponentsInChildren<EnemyModel>().size(), 1u);
-    Play(2);
+    PlayFor(2);
     EXPECT_FALSE(second.HasTarget());
 }
 
@@ -56,30 +56,30 @@ TEST_F(EnemyUnitTest, ItWandersAtHomeUntilItNoticesThePlayerAndLosesHimBehindAWa
 {
     const Map& map = Resolve<Map>();
     const Vec3 home{0, 0, 11};
-    PutPlayer({0, 0, 40});
-    EnemyUnit& enemy = Spawn(Shipped("WalkerA"), home);
-    Play(2);
+    PutPlayerAt({0, 0, 40});
+    EnemyUnit& enemy = Spawn(EnemyConfig("WalkerA"), home);
+    PlayFor(2);
     EXPECT_FALSE(enemy.HasTarget());
 
     float farthest = 0;
     for (int second = 0; second < 60; ++second) {
-        Play(1);
+        PlayFor(1);
         farthest = std::max(farthest, Distance(enemy.Position(), home));
         EXPECT_EQ(map.GetPartThatContainPoint(enemy.Position()), 0);
     }
     EXPECT_GT(farthest, 2);
 
-    PutPlayer(Obstacles::NearestWalkable(enemy.Position() + Vec3(0, 0, -4)));
+    PutPlayerAt(Obstacles::NearestWalkable(enemy.Position() + Vec3(0, 0, -4)));
     EXPECT_TRUE(PlayUntil([&] { return enemy.HasTarget(); }, 1));
 }
 
 TEST_F(EnemyUnitTest, AMeleeAttackerWaitsBehindAWallUntilThePlayerShowsHimself)
 {
     Create("layer: Bounds\nposition: [2, 1, -4.5]\ncomponents: {BoxCollider: {size: [12, 3, 0.6]}}");
-    const EnemyUnit& enemy = Spawn(Shipped("Runner"), Spot + Vec3(1.5f, 0, 2.3f));
-    Play(4);
+    const EnemyUnit& enemy = Spawn(EnemyConfig("Runner"), Spot + Vec3(1.5f, 0, 2.3f));
+    PlayFor(4);
     EXPECT_FALSE(enemy.Movement().Destination());
-    PutPlayer(enemy.Position() + Vec3(3, 0, 0));
+    PutPlayerAt(enemy.Position() + Vec3(3, 0, 0));
     EXPECT_TRUE(PlayUntil([&] { return !hits.empty(); }, 5));
 }
 
@@ -89,13 +89,13 @@ TEST_F(EnemyUnitTest, NoAreaJamsAnEnemyAndFewPlacesHideThePlayer)
     delta = 1.0f / 20;
     for (int area = 1; area < Areas; ++area)
         Resolve<Map>().Parts[area]->ActivatePartInstant();
-    Play(1);
+    PlayFor(1);
     int waiting = 0;
     // The widest walker and the fastest, which takes corners worst.
     for (const char* name : {"Brute", "Runner"}) {
         const EnemyUnitConfig& config = Variant(name, "abilities: []");
         for (int trial = 0; trial < 20 * Areas; ++trial) {
-            PutPlayer(Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
+            PutPlayerAt(Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
             const EnemyUnit& enemy = Spawn(config, Resolve<EnemySpawner>().GetRandomPointInZone(trial % Areas));
             hits.clear();
             if (!PlayUntil([&] { return !hits.empty(); }, 60)) {
@@ -112,10 +112,10 @@ TEST_F(EnemyUnitTest, NoAreaJamsAnEnemyAndFewPlacesHideThePlayer)
 TEST_F(EnemyUnitTest, ARangedAttackerKeepsToItsRing)
 {
     EnemyUnit& enemy = Spawn(Variant("Lobber", "abilities: []"), Spot + Vec3(-9, 0, -1));
-    Play(8);
+    PlayFor(8);
     int secondsOnRing = 0;
     for (int second = 0; second < 30; ++second) {
-        Play(1);
+        PlayFor(1);
         secondsOnRing += std::abs(Distance(enemy.Position(), Spot) - 4.8f) < 1;
     }
     EXPECT_GE(secondsOnRing, 24) << "it leaves the ring only to get round the car";
@@ -124,12 +124,12 @@ TEST_F(EnemyUnitTest, ARangedAttackerKeepsToItsRing)
 TEST_F(EnemyUnitTest, ACombatWandererHurriesForAWhileAfterAHit)
 {
     EnemyUnit& enemy = Spawn(Variant("Summoner", "abilities: []"), Spot + Vec3(-4, 0, 0));
-    Play(6);
+    PlayFor(6);
     EXPECT_NEAR(enemy.Movement().TotalSpeedMultiplier(), 1, 0.01f);
     enemy.Health().DealDamage(1, EDamageType::Regular);
-    Play(1.8f);
+    PlayFor(1.8f);
     EXPECT_NEAR(enemy.Movement().TotalSpeedMultiplier(), 1.3f, 0.01f);
-    Play(0.4f);
+    PlayFor(0.4f);
     EXPECT_NEAR(enemy.Movement().TotalSpeedMultiplier(), 1, 0.01f);
 }
 
@@ -167,19 +167,19 @@ enemiesInWave:
         0, {});
     StepFor(3);
     EXPECT_EQ(Enemies(), 0u) << "the game is paused";
-    Play(1);
+    PlayFor(1);
     EXPECT_EQ(Enemies(), 1u);
-    Play(4);
+    PlayFor(4);
     EXPECT_EQ(Enemies(), 2u);
-    Play(1);
+    PlayFor(1);
     EXPECT_EQ(Enemies(), 3u);
     EXPECT_FALSE(wave.IsDone());
-    Play(0.6f);
+    PlayFor(0.6f);
     EXPECT_TRUE(wave.IsDone());
 
     Kill(*Units().GetUnits()[1]);
     Pass();
-    const EnemyLife stranger = Spawn(Shipped("Runner"), Spot + Vec3(5, 0, 0));
+    const EnemyLife stranger = Spawn(EnemyConfig("Runner"), Spot + Vec3(5, 0, 0));
     EXPECT_TRUE(Spawner().AnyAliveEnemiesInWave());
     Spawner().ClearAliveWaveEnemies();
     EXPECT_FALSE(Spawner().AnyAliveEnemiesInWave());
@@ -191,14 +191,14 @@ TEST_F(EnemySpawnerTest, TheTrickleStartsLateAndEndsAtItsCountOrWhenCancelled)
 {
     delta = 0.1f;
     CancellationSource source;
-    Spawner().AutomaticSpawn(0, 2, Shipped("FirstZombie"), {}).Detach();
-    Spawner().AutomaticSpawn(0, 9, Shipped("FirstZombie"), source.Token()).Detach();
-    Play(30.15f);
+    Spawner().AutomaticSpawn(0, 2, EnemyConfig("FirstZombie"), {}).Detach();
+    Spawner().AutomaticSpawn(0, 9, EnemyConfig("FirstZombie"), source.Token()).Detach();
+    PlayFor(30.15f);
     EXPECT_EQ(Enemies(), 0u);
     source.Cancel();
-    Play(1);
+    PlayFor(1);
     EXPECT_EQ(Enemies(), 1u) << "cancelled behind its marker";
-    Play(40);
+    PlayFor(40);
     EXPECT_EQ(Enemies(), 2u);
 }
 
@@ -207,12 +207,12 @@ TEST_F(EnemySpawnerTest, ZonesWithNoRoomAndGuardsAtAWallStillGiveWalkablePoints)
     Create("position: [2, 0, -5]\ncomponents: {EnemyGuardSpawner: {enemyConfig: Configs/Enemies/FirstZombie, "
            "maxEnemies: 30, delay: 1}}");
     Create("layer: Bounds\nposition: [3, 1, -5]\ncomponents: {BoxCollider: {size: [0.4, 3, 8]}}");
-    Play(0.9f);
+    PlayFor(0.9f);
     EXPECT_EQ(Enemies(), 0u);
     ASSERT_TRUE(PlayUntil([] { return Enemies() > 0; }, 0.3f));
     for (const Ref<Unit>& unit : Units().GetUnits())
         EXPECT_LT(unit->Position().x, 2.8f);
-    Play(2);
+    PlayFor(2);
     EXPECT_EQ(Enemies(), 30u);
 
     Resolve<Map>().Parts[0]->Bounds = {{3, 0, -5}, {0.1f, 1, 0.1f}};

@@ -11,29 +11,23 @@
 #include "Game/Scripts/Gameplay/Units/EnemyUnitConfig.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
-#include "Tests/Support/CombatTest.h"
+#include "Tests/Support/LevelTest.h"
 
 namespace Tests {
 
-/// The shipped gameplay scene without its loop and story, and the player on open ground.
-class PlayerUnitTest : public CombatTest {
+/// The player on open ground.
+class PlayerUnitTest : public LevelTest {
 protected:
     static constexpr Vec3 OpenGround{500, 0, 500};
 
     void SetUp() override
     {
-        CombatTest::SetUp();
-        Player().Movement().WarpTo(OpenGround, {});
+        LevelTest::SetUp();
+        PutPlayerAt(OpenGround);
     }
 
-    std::string FieldScene() const override
-    {
-        return "{base: Scenes/Gameplay, children: {Manager: {components: {GameplayManager: {enabled: false}}}}}";
-    }
-
-    static PlayerUnit& Player() { return Resolve<PlayerUnit>(); }
     static PlayerSpecializedAttack& Gun() { return Player().Attack(); }
-    static std::size_t BulletsInFlight() { return Service<Scene>().FindAll<ForwardMovingProjectile>().size(); }
+    static std::size_t BulletsInFlight() { return Count<ForwardMovingProjectile>(); }
 
     static const WeaponConfig& Equip(const std::string& name)
     {
@@ -45,7 +39,7 @@ protected:
     /// A zombie that stands where it is put, cannot be pushed or killed, and can be shot at when this returns.
     EnemyUnit& AddZombie(Vec3 offset)
     {
-        const auto& config = Service<AssetLibrary>().Load<EnemyUnitConfig>("Configs/Enemies/Runner");
+        const auto& config = EnemyConfig("Runner");
         EnemyUnit& zombie = Resolve<EnemyFactory>().Create(config, Player().Position() + offset, false);
         zombie.LockForCutscene = true;
         zombie.Health().SetMaxAndCurrentHealth(20000);
@@ -75,8 +69,8 @@ TEST_F(PlayerUnitTest, EveryGunHitsFromPointBlankToFullRangeOnEverySide)
                 Equip(name);
                 EnemyUnit& zombie = AddZombie(Yaw(side) * Axis::Forward * distance);
                 ShootOnce();
-                EXPECT_GT(Lost(zombie), 0);
-                AllUnits().DisposeAllEnemies();
+                EXPECT_GT(Wounds(zombie), 0);
+                Units().DisposeAllEnemies();
             }
         }
     }
@@ -108,7 +102,7 @@ TEST_F(PlayerUnitTest, UpgradesAddVolleysAndBulletsAndScaleTheirDamage)
     ShootOnce();
 
     EXPECT_EQ(Gun().BulletsLeftInMagazine(), pistol.MagazineSize - 3);
-    EXPECT_FLOAT_EQ(Lost(zombie), 6 * pistol.AttackDamage * 3 * 1.5f * 2);
+    EXPECT_FLOAT_EQ(Wounds(zombie), 6 * pistol.AttackDamage * 3 * 1.5f * 2);
 }
 
 TEST_F(PlayerUnitTest, ACritNeedsATargetThatAllowsIt)
@@ -123,7 +117,7 @@ TEST_F(PlayerUnitTest, ACritNeedsATargetThatAllowsIt)
     CustomDamageDealer::Empty().DealDamage(target.Health(), 10, EDamageType::Regular);
     Resolve<PlayerDamageDealer>().DealDamage(target.Health(), 10, EDamageType::Regular);
 
-    EXPECT_EQ(Lost(target), 20 + 9999);
+    EXPECT_EQ(Wounds(target), 20 + 9999);
     EXPECT_EQ(crits, 1);
 }
 
@@ -141,7 +135,7 @@ TEST_F(PlayerUnitTest, AnEmptyMagazineEndsTheAttackAndReloadsSoonerWithTheBarInS
 
     PlayFor(pistol.ReloadTime / 4);
     EXPECT_NEAR(Resolve<WeaponStatusDisplay>().Object().GetComponentsInChildren<UIBar>().front()->Value(), 0.5f, 0.06f);
-    EXPECT_FLOAT_EQ(Lost(zombie), static_cast<float>(magazine) * pistol.AttackDamage);
+    EXPECT_FLOAT_EQ(Wounds(zombie), static_cast<float>(magazine) * pistol.AttackDamage);
     PlayFor(pistol.ReloadTime / 4 + FrameDelta);
     EXPECT_EQ(Gun().BulletsLeftInMagazine(), magazine);
 }
@@ -150,7 +144,7 @@ TEST_F(PlayerUnitTest, NoShotIsSpentOnATargetThatGoesDuringTheLead)
 {
     const WeaponConfig& pistol = Equip("Pistol");
     Gun().SimpleAttack(AddZombie({0, 0, 3})).Detach();
-    AllUnits().DisposeAllEnemies();
+    Units().DisposeAllEnemies();
     PlayFor(0.1f);
     EXPECT_EQ(BulletsInFlight(), 0u);
     EXPECT_EQ(Gun().BulletsLeftInMagazine(), pistol.MagazineSize);
@@ -160,7 +154,7 @@ TEST_F(PlayerUnitTest, NeitherShotNorRingFollowsATargetIntoItsNextLife)
 {
     const EnemyUnit& first = AddZombie({0, 0, 3});
     Pass();
-    AllUnits().DisposeAllEnemies();
+    Units().DisposeAllEnemies();
     ASSERT_EQ(&AddZombie({30, 0, 0}), &first);
     PlayFor(0.15f);
     EXPECT_EQ(BulletsInFlight(), 0u);
@@ -208,13 +202,13 @@ TEST_F(PlayerUnitTest, GodmodeEndsAndADeadPlayerStaysRegistered)
 {
     Player().ToggleGodmode(1);
     Player().Health().DealDamage(999, EDamageType::Regular);
-    EXPECT_EQ(Lost(Player()), 0);
+    EXPECT_EQ(Wounds(Player()), 0);
 
     PlayFor(1.1f);
     Player().Health().DealDamage(999, EDamageType::Regular);
     Pass();
     EXPECT_TRUE(Unit::IsUnitDead(&Player()));
-    EXPECT_THAT(AllUnits().GetUnits(), testing::Contains(Ref<Unit>(Player())));
+    EXPECT_THAT(Units().GetUnits(), testing::Contains(Ref<Unit>(Player())));
 }
 
 TEST_F(PlayerUnitTest, TheOpeningSceneDrawsTheWeaponAndEndsOnHisFeet)

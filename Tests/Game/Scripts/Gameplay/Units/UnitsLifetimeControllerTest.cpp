@@ -21,9 +21,9 @@ TEST_F(UnitsLifetimeControllerTest, RemovesNeighbouringDeadInOnePassAndSkipsNoSu
     first.Health().DealDamage(100, EDamageType::Regular);
     second.Health().DealDamage(100, EDamageType::Regular);
 
-    AllUnits().UpdateUnits(1);
+    Units().UpdateUnits(1);
 
-    EXPECT_THAT(AllUnits().GetUnits(), testing::ElementsAre(Ref<Unit>(survivor), Ref<Unit>(locked)));
+    EXPECT_THAT(Units().GetUnits(), testing::ElementsAre(Ref<Unit>(survivor), Ref<Unit>(locked)));
     EXPECT_FALSE(second.Object().IsActive());
     EXPECT_EQ(survivor.Health().CurrentHealth(), 60);
     EXPECT_EQ(locked.Health().CurrentHealth(), 50);
@@ -37,11 +37,11 @@ TEST_F(UnitsLifetimeControllerTest, TheClosestUnitIsTheFirstRegisteredOfThoseAcc
     Unit* found = nullptr;
     float distance = 0;
 
-    EXPECT_TRUE(AllUnits().TryGetClosestUnit({}, found, distance, [&](Unit& unit) { return &unit != &rejected; }));
+    EXPECT_TRUE(Units().TryGetClosestUnit({}, found, distance, [&](Unit& unit) { return &unit != &rejected; }));
     EXPECT_EQ(found, &first);
     EXPECT_EQ(distance, 3);
 
-    EXPECT_FALSE(AllUnits().TryGetClosestUnit({}, found, distance, [](Unit&) { return false; }));
+    EXPECT_FALSE(Units().TryGetClosestUnit({}, found, distance, [](Unit&) { return false; }));
     EXPECT_EQ(found, nullptr);
     EXPECT_EQ(distance, 0);
 }
@@ -57,13 +57,14 @@ TEST_F(UnitsLifetimeControllerTest, EffectsTickIndependentlyToTheirLastMomentAnd
 
     effects.Apply(burn.CreateNewStatusEffect());
     effects.Apply(burn.CreateNewStatusEffect());
-    PlayFor(5, 1);
-    EXPECT_EQ(Lost(unit), 30);
+    delta = 1;
+    PlayFor(5);
+    EXPECT_EQ(Wounds(unit), 30);
 
     effects.Apply(burn.CreateNewStatusEffect());
     unit.InitializeUnit();
-    PlayFor(5, 1);
-    EXPECT_EQ(Lost(unit), 0);
+    PlayFor(5);
+    EXPECT_EQ(Wounds(unit), 0);
 }
 
 TEST_F(UnitsLifetimeControllerTest, ASearchKeepsItsTargetUntilItIsConsumed)

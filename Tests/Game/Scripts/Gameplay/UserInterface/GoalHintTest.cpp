@@ -49,10 +49,7 @@ TEST_F(GoalHintTest, APanToAFarTargetPausesTheGameUntilTheCameraIsBack)
 TEST_F(GoalHintTest, APanOnTheScreenNeitherPausesNorTakesTheCameraBackFromACutscene)
 {
     AimAt({2, 0, 0});
-    for (const bool isDown : {true, false}) {
-        Service<Input>().Post(MouseButtonEvent{UiSystem::ScreenRectOf(Hint().Object()).Center(), isDown});
-        Step();
-    }
+    Click(Hint());
     EXPECT_TRUE(Hint().ZoomingInOnTarget());
     EXPECT_FALSE(Hint().ShouldPauseTheGame());
 

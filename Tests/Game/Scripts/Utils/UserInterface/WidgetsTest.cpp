@@ -1,9 +1,11 @@
+#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Launch.h"
 #include "Game/Scripts/Localization/Localizer.h"
 #include "Game/Scripts/Utils/UserInterface/UIBarWithDelay.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
 #include "Game/Scripts/Utils/UserInterface/UIText.h"
-#include "Tests/Support/UiTest.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/IsRect.h"
 
 namespace Tests {
 
@@ -11,7 +13,7 @@ using namespace Game::Scripts;
 
 namespace {
 
-class WidgetsTest : public UiTest {
+class WidgetsTest : public EngineTest {
 protected:
     WidgetsTest()
     {
@@ -126,7 +128,7 @@ TEST_F(WidgetsTest, AButtonSoundsAndShrinksOnThePressAndActsOnTheRelease)
     std::string sound;
     UIButton::ClickSoundRequest.Subscribe(owner, [&](const std::string& key) { sound += key; });
 
-    Send(MouseButtonEvent{MiddleOf(button.Object()), true});
+    Send(MouseButtonEvent{CenterOf(button.Object()), true});
     EXPECT_TRUE(button.WasPressedThisFrame());
     Step();
     EXPECT_FALSE(button.WasPressedThisFrame());
@@ -135,7 +137,7 @@ TEST_F(WidgetsTest, AButtonSoundsAndShrinksOnThePressAndActsOnTheRelease)
     EXPECT_FLOAT_EQ(button.Object().LocalScale().x, 0.9f);
     EXPECT_EQ(clicks, 0);
 
-    Send(MouseButtonEvent{MiddleOf(button.Object()), false});
+    Send(MouseButtonEvent{CenterOf(button.Object()), false});
     StepFor(0.4f);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(sound, "ui_click");

@@ -64,7 +64,7 @@ private:
 
     float CoinsOnTheRing()
     {
-        MovePlayer({-13, 0, 8});
+        PutPlayerAt({-13, 0, 8});
         CurrencyPickup::DestroyAll();
         StepFor(TrialTime, TrialDelta);
         const auto isOnRing = [](const CurrencyPickup* coin) { return std::abs(Length(coin->Position()) - 7) < 3; };
@@ -197,7 +197,7 @@ TEST_F(AbilityTest, RestartInAFightWithEveryAbilityLeavesNothingBehind)
     EXPECT_FALSE(PlayerAbilityUser::IsActiveCombat);
     EXPECT_THAT(User().GetActiveAbilities(), testing::IsEmpty());
     // The project's pool of sound sources has grown.
-    const auto sources = Service<Scene>().FindAll<AudioSource>().size();
+    const auto sources = Count<AudioSource>();
     EXPECT_LE(Service<Scene>().ObjectCount(), freshObjectCount + sources);
 }
 

@@ -64,14 +64,14 @@ TEST_F(AbilityOffersTest, ChestOpensOnlyOnAFreshContactAfterItUnlocksAndItsGrant
 
     StepFor(2.6f);
     EXPECT_TRUE(chest->Object().Find("Locked")->IsActive());
-    MovePlayer(chest->Position());
+    PutPlayerAt(chest->Position());
     StepFor(2);
     ASSERT_TRUE(chest);
     EXPECT_FALSE(chest->Object().Find("Locked")->IsActive());
 
-    MovePlayer({-13, 0, 8});
+    PutPlayerAt({-13, 0, 8});
     Step(2);
-    MovePlayer(chest->Position());
+    PutPlayerAt(chest->Position());
     StepFor(1.5f);
     EXPECT_FALSE(chest);
     EXPECT_THAT(Manager().ActiveOffers(), IsEmpty());

@@ -75,7 +75,7 @@ TEST_F(HazardsTest, SpawnedBoomerangCirclesItsMovingSpawnerAndHitsOnceAPass)
 
     const Vec3 pivot = OpenGround + Axis::Right;
     const Vec3 farthest = pivot - Axis::Right * 3.0f;
-    MovePlayer(pivot);
+    PutPlayerAt(pivot);
     const EnemyUnit& zombie = PlaceTarget(farthest);
     StepFor(1);
     EXPECT_LT(Distance(blade->Position(), farthest), 0.3f);
@@ -95,7 +95,7 @@ TEST_F(HazardsTest, SpawnerHoldsBackWhileSomethingIsNearAndForgetsWhatIsRemoved)
     spawner.HandleSpawning(5);
     EXPECT_FALSE(Shown<Boomerang>());
 
-    MovePlayer({-13, 0, 8});
+    PutPlayerAt({-13, 0, 8});
     spawner.HandleSpawning(0);
     spawner.HandleSpawning(0.9f);
     spawner.RemoveSpawnable(boomerang);
@@ -112,7 +112,7 @@ TEST_F(HazardsTest, HandSlapsPlayerAndZombieAlikeUntilItIsMinedAway)
     StepFor(2);
     EXPECT_EQ(Wounds(Player()), 0);
 
-    MovePlayer(OpenGround + Vec3(0, 0, 1.5f));
+    PutPlayerAt(OpenGround + Vec3(0, 0, 1.5f));
     const EnemyUnit& zombie = PlaceTarget(OpenGround + Vec3(0.9f, 0, 1.8f));
     StepFor(0.6f);
     EXPECT_EQ(Wounds(Player()), 0);

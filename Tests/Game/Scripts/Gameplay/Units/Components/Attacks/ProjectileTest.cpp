@@ -42,8 +42,8 @@ TEST_F(ProjectileTest, ABulletRicochetsThenPenetratesThenDies)
 
     PlayFor(0.7f);
 
-    EXPECT_THAT(
-        (std::array{Lost(first), Lost(second), Lost(third), Lost(fourth)}), testing::ElementsAre(10, 10, 10, 0));
+    EXPECT_THAT((std::array{Wounds(first), Wounds(second), Wounds(third), Wounds(fourth)}),
+        testing::ElementsAre(10, 10, 10, 0));
     EXPECT_FALSE(bullet);
 }
 
@@ -53,8 +53,8 @@ TEST_F(ProjectileTest, ARicochetMayReturnToAnEarlierVictim)
     Unit& second = AddTarget({3, 0, 3});
     Fire().SetRicochetCount(2);
     PlayFor(0.7f);
-    EXPECT_EQ(Lost(first), 20);
-    EXPECT_EQ(Lost(second), 10);
+    EXPECT_EQ(Wounds(first), 20);
+    EXPECT_EQ(Wounds(second), 10);
 }
 
 TEST_F(ProjectileTest, AWallStopsABulletWhereItMeetsItHoweverLongTheFrame)
@@ -63,9 +63,10 @@ TEST_F(ProjectileTest, AWallStopsABulletWhereItMeetsItHoweverLongTheFrame)
     Unit& sheltered = AddTarget({0, 0, 5.7f});
     Fire("spawnOnHit: Templates/Mark, snapSpawnOnHitToGround: true").SetPenetrationCount(3);
 
-    PlayFor(1, 0.1f);
+    delta = 0.1f;
+    PlayFor(1);
 
-    EXPECT_EQ(Lost(sheltered), 0);
+    EXPECT_EQ(Wounds(sheltered), 0);
     ASSERT_EQ(Marks().size(), 1u);
     EXPECT_LT(Distance(Marks()[0]->Position(), {0, 0, 4.9f}), 0.05f);
 }
@@ -78,10 +79,11 @@ TEST_F(ProjectileTest, ABulletMovesOnGameTimeDropsItsLoadAndEndsAtItsRange)
     StepFor(1);
     EXPECT_EQ(bullet->Position().z, 0);
 
-    PlayFor(0.9f, 0.1f);
+    delta = 0.1f;
+    PlayFor(0.9f);
     EXPECT_NEAR(bullet->Position().z, 9, 0.001f);
     EXPECT_EQ(Marks().size(), 2u);
-    PlayFor(0.2f, 0.1f);
+    PlayFor(0.2f);
     EXPECT_FALSE(bullet);
 }
 
@@ -91,7 +93,7 @@ TEST_F(ProjectileTest, ABulletAppliesItsStatusEffect)
     Fire("statusEffectWithChance: {chance: 1, config: {type: DamageOverTimeStatusEffectConfig, duration: 1.2, "
          "tickDamage: 3, tickInterval: 0.5}}");
     PlayFor(3);
-    EXPECT_EQ(Lost(unit), 16);
+    EXPECT_EQ(Wounds(unit), 16);
 }
 
 TEST_F(ProjectileTest, ALobLandsOnceWhereItWasAimed)
@@ -141,9 +143,9 @@ components:
   TriggerDamageDealer: {onEnterDamage: 10, tickDamage: 1, tickIntervals: 0.5, mask: [EnemyUnits]}
 )");
     PlayFor(0.3f);
-    EXPECT_EQ(Lost(unit), 10);
+    EXPECT_EQ(Wounds(unit), 10);
     PlayFor(1);
-    EXPECT_EQ(Lost(unit), 12);
+    EXPECT_EQ(Wounds(unit), 12);
 }
 
 }

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(EnemyAbilityTest, OneRunsAtATimeByPriorityAndCooldownsStandStillMeanwhile)
 {
-    EnemyUnit& enemy = Spawn(Shipped("Runner"), Spot);
+    EnemyUnit& enemy = Spawn(EnemyConfig("Runner"), Spot);
     EnemyAbilityUser& user = enemy.AbilityUser();
     std::string begun;
     user.AddAbility(std::make_unique<TimedAbility>('x', 1, 1, begun));
@@ -84,7 +84,7 @@ TEST_F(EnemyAbilityTest, OneRunsAtATimeByPriorityAndCooldownsStandStillMeanwhile
 TEST_F(EnemyAbilityTest, ADashKeepsItsAimStopsAtAWallAndTakesItsWarningsWithIt)
 {
     const std::size_t lines = Count<LineRenderer>();
-    Spawn(Shipped("Charger"), {-15, 0, 10}); // Removed before it ever dashes.
+    Spawn(EnemyConfig("Charger"), {-15, 0, 10}); // Removed before it ever dashes.
     Units().DisposeAllEnemies();
     EXPECT_EQ(Count<LineRenderer>(), lines);
 
@@ -96,8 +96,8 @@ abilities:
   - {type: DashEnemyAbilityConfig, cooldown: 9, distance: 8, speed: 10, dashWarning: Templates/Effects/DashWarning,
      dashWarningTime: 1, afterDashRestTime: 0.25, damage: 5}
 )");
-    Play(0.6f);
-    PutPlayer(Spot + Vec3(0, 0, -3));
+    PlayFor(0.6f);
+    PutPlayerAt(Spot + Vec3(0, 0, -3));
     Finish(enemy);
     EXPECT_THAT(hits, IsEmpty());
     EXPECT_NEAR(enemy.Position().z, Spot.z, 0.05f);
@@ -108,10 +108,10 @@ TEST_F(EnemyAbilityTest, ALeapClearsAWallAndRepeatsWhileTheTargetHides)
 {
     BuildWall(Spot.x - 1.1f);
     EnemyUnit& enemy = Begin("Leaper", {-11, 0, 0});
-    Play(0.5f);
+    PlayFor(0.5f);
     const Vec3 hideout = Spot + Vec3(-2.3f, 0, 0);
-    PutPlayer(hideout);
-    Play(1.4f);
+    PutPlayerAt(hideout);
+    PlayFor(1.4f);
     EXPECT_LT(Distance(enemy.Position(), Spot), 0.45f);
     Finish(enemy);
     EXPECT_LT(Distance(enemy.Position(), hideout), 1.2f);
@@ -123,7 +123,7 @@ TEST_F(EnemyAbilityTest, ALeaperShotDownInFlightLiesOnTheGround)
     ASSERT_TRUE(PlayUntil([&] { return enemy.Position().y > 2; }));
     const Ref<EnemyModel> model = enemy.Model();
     Kill(enemy);
-    Play(2);
+    PlayFor(2);
     EXPECT_EQ(model->Position().y, 0);
     EXPECT_THAT(hits, IsEmpty());
 }
@@ -137,13 +137,13 @@ abilities:
      enableMulticast: true, multicastRange: [3, 4], cancelMulticastIfPlayerCloserThenThreshold: 2}
 deathAbilities: [{type: SpawnEnemyAbilityConfig, itemToSpawn: Templates/Mark}]
 )");
-    Play(1.9f);
+    PlayFor(1.9f);
     EXPECT_EQ(Count<LandingMarker>(), 1u);
     Finish(enemy);
     EXPECT_EQ(Count<LandingMarker>(), 3u);
 
-    Play(2.5f);
-    PutPlayer(enemy.Position() + Vec3(1.5f, 0, 0));
+    PlayFor(2.5f);
+    PutPlayerAt(enemy.Position() + Vec3(1.5f, 0, 0));
     Finish(enemy);
     EXPECT_EQ(Count<LandingMarker>(), 4u);
 
@@ -162,8 +162,8 @@ TEST_F(EnemyAbilityTest, ASpinWaitsForHalfHealthAndReboundsFromAWall)
     BuildWall(Spot.x - 3);
     EnemyUnit& boss = Spawn(Variant("Boss", "movementSpeed: 0"), Spot + Vec3(-8, 0, 0));
     boss.AbilityUser().Clear();
-    boss.AbilityUser().AddAbility(Shipped("Boss").Abilities.front()->GenerateNewAbility());
-    Play(3);
+    boss.AbilityUser().AddAbility(EnemyConfig("Boss").Abilities.front()->GenerateNewAbility());
+    PlayFor(3);
     EXPECT_FALSE(boss.AbilityUser().IsPerformingAbility());
 
     boss.Health().DealDamage(boss.Health().MaxHealth() / 2, EDamageType::Regular);
@@ -199,9 +199,9 @@ TEST_F(AttackObjectTest, AVoidZoneTicksAtItsTimesAndThenShrinksAway)
             "components: {{VoidZone: {{lifetime: 3.1, radius: 2, damage: 1, enemyMask: [Player], {}}}}}", ticks));
         zone->SetPosition(Spot + Vec3(1.5f, 0, 0));
         zone->SetLocalScale(Vec3(expected == 0 ? 0 : 1));
-        Play(3);
+        PlayFor(3);
         EXPECT_TRUE(zone);
-        Play(1.2f);
+        PlayFor(1.2f);
         EXPECT_FALSE(zone);
         EXPECT_EQ(hits.size(), expected) << ticks;
     }
@@ -214,7 +214,7 @@ TEST_F(AttackObjectTest, AVoidZonePushesNearItsCentreAndPullsFartherOut)
     Create("components: {VoidZone: {lifetime: 1, radius: 4, damage: 1, enemyMask: [EnemyUnits], tickTimestamps: [0], "
            "pushPower: 5, pushFalloff: 2}}")
         .SetPosition(Spot + Vec3(-7, 0, 0));
-    Play(1);
+    PlayFor(1);
     const float pushed = near.Position().x - (Spot.x - 6);
     EXPECT_GT(pushed, 0.1f);
     EXPECT_NEAR(far.Position().x - (Spot.x - 4), -pushed / 3, 0.01f);
@@ -227,13 +227,13 @@ components:
   VoidZone: {lifetime: 99, radius: 1, enemyMask: [], allowBindToUnitLifetime: true, lifetimeIfBoundToUnitAndUnitIsDead: 1}
 )")
                                    .GetComponent<VoidZone>();
-    EnemyUnit& enemy = Spawn(Shipped("FirstZombie"), Spot + Vec3(-4, 0, 0));
+    EnemyUnit& enemy = Spawn(EnemyConfig("FirstZombie"), Spot + Vec3(-4, 0, 0));
     zone->BindToUnitLifetime(enemy);
-    Play(3);
+    PlayFor(3);
     ASSERT_TRUE(zone);
     Units().RemoveUnit(enemy);
-    ASSERT_EQ(&Spawn(Shipped("FirstZombie"), Spot + Vec3(-4, 0, 0)), &enemy);
-    Play(1);
+    ASSERT_EQ(&Spawn(EnemyConfig("FirstZombie"), Spot + Vec3(-4, 0, 0)), &enemy);
+    PlayFor(1);
     EXPECT_FALSE(zone);
 }
 
@@ -247,11 +247,11 @@ components:
 )");
     hitbox->SetPosition(Spot);
     for (const float offset : {0.0f, 3.0f, 0.0f}) {
-        PutPlayer(Spot + Axis::Right * offset);
-        Play(0.6f);
+        PutPlayerAt(Spot + Axis::Right * offset);
+        PlayFor(0.6f);
     }
     EXPECT_THAT(hits, ElementsAre(7, 7));
-    Play(0.3f);
+    PlayFor(0.3f);
     EXPECT_FALSE(hitbox);
 }
 

@@ -40,7 +40,7 @@ TEST_F(UnitHealthTest, DefencesDecideHowMuchOfAHitLands)
 
         health.DealDamage(c.damage, c.type);
 
-        EXPECT_EQ(Lost(unit), c.lost);
+        EXPECT_EQ(Wounds(unit), c.lost);
         EXPECT_EQ(reported, c.lost > 0 ? std::optional(c.lost) : std::nullopt);
     }
 }
@@ -52,7 +52,7 @@ TEST_F(UnitHealthTest, RegenerationDoesNotRaiseTheDead)
     unit.Health().DealDamage(500, EDamageType::Regular);
     Pass();
     EXPECT_EQ(unit.Health().CurrentHealth(), 0);
-    EXPECT_THAT(AllUnits().GetUnits(), testing::IsEmpty());
+    EXPECT_THAT(Units().GetUnits(), testing::IsEmpty());
 }
 
 TEST_F(UnitHealthTest, ASecondWindGivesThreeSecondsOfGameTimeOnce)

@@ -16,7 +16,7 @@ protected:
     {
         LevelTest::SetUp();
         OpenArea("Junkyard");
-        wheel = At<GrabItem>(WheelPath);
+        wheel = InLevel<GrabItem>(WheelPath);
     }
 
     static bool ShowsBar() { return Resolve<PlayerInteractProgressDisplay>().Object().IsActive(); }
@@ -24,7 +24,7 @@ protected:
 
     void PickUpWheel()
     {
-        StandAt(wheel->Position());
+        PutPlayerAt(wheel->Position());
         PlayFor(1.5f);
         ASSERT_TRUE(Player().Grabber().IsHolding());
     }
@@ -34,20 +34,20 @@ protected:
 
 TEST_F(InteractionZoneTest, FillsWhileHeldAndEmptiesOnLeavingEvenForAnotherZone)
 {
-    StandAt(wheel->Position());
+    PutPlayerAt(wheel->Position());
     PlayFor(0.08f);
     EXPECT_FALSE(ShowsBar());
     PlayFor(0.5f);
     EXPECT_TRUE(ShowsBar());
 
-    StandAt(At(ShotgunPath).Position());
+    PutPlayerAt(InLevel(ShotgunPath).Position());
     PlayFor(0.5f);
     EXPECT_EQ(WheelZone().Progress(), 0);
     EXPECT_TRUE(ShowsBar());
 
-    StandAt({0, 0, -5});
+    PutPlayerAt({0, 0, -5});
     PlayFor(0.5f);
-    EXPECT_EQ(At<InteractionZone>(ShotgunPath).Progress(), 0);
+    EXPECT_EQ(InLevel<InteractionZone>(ShotgunPath).Progress(), 0);
     EXPECT_FALSE(ShowsBar());
 }
 
@@ -60,7 +60,7 @@ children:
   Zone: {components: {PickupItemInteractionZone: {checkForEnemiesNearby: true, enemyCheckRadius: 3, enemyLayerMask: [EnemyUnits]}}}
 )");
     const InteractionZone& zone = *part.Find("Zone")->GetComponent<InteractionZone>();
-    StandAt(part.Position());
+    PutPlayerAt(part.Position());
     PlayFor(0.5f);
     EXPECT_GT(zone.Progress(), 0.4f);
     AddTarget({502, 0, 500});
@@ -71,7 +71,7 @@ children:
 TEST_F(InteractionZoneTest, ABlockedPartKeepsItsProgressAndShowsItsSignUntilItIsFreed)
 {
     const SceneObject& sign = *wheel->Object().Find("Sign");
-    StandAt(wheel->Position());
+    PutPlayerAt(wheel->Position());
     PlayFor(0.5f);
     const float progress = WheelZone().Progress();
     EXPECT_FALSE(sign.IsActive());
@@ -91,7 +91,7 @@ TEST_F(InteractionZoneTest, APartDroppedIntoAWallCanBePickedUpAgain)
 {
     PickUpWheel();
     AddWall({500, 0, 497.5f}, {10, 4});
-    StandAt({500, 0, 500});
+    PutPlayerAt({500, 0, 500});
     Pass();
     Player().Grabber().DropItemOnGround();
     EXPECT_LT(Distance(wheel->Position(), {500, 0.1f, 499}), 0.01f);
@@ -107,12 +107,12 @@ TEST_F(InteractionZoneTest, APartDroppedIntoAWallCanBePickedUpAgain)
 TEST_F(InteractionZoneTest, ACarriedPartGoesIntoTheCarAndTheGoalUsesItUp)
 {
     PickUpWheel();
-    StandAt({0, 0, 5});
+    PutPlayerAt({0, 0, 5});
     Pass();
     Goal().UpdateGoal(FrameDelta);
     EXPECT_TRUE(Player().Grabber().IsHolding());
 
-    StandAt({0, 0, 2.4f});
+    PutPlayerAt({0, 0, 2.4f});
     Pass();
     EXPECT_FALSE(Player().Grabber().IsHolding());
     EXPECT_TRUE(wheel);
@@ -122,7 +122,7 @@ TEST_F(InteractionZoneTest, ACarriedPartGoesIntoTheCarAndTheGoalUsesItUp)
 
 TEST_F(InteractionZoneTest, ATakenWeaponAndASavedPartStayAwayUntilTheyAreReset)
 {
-    StandAt(At(ShotgunPath).Position());
+    PutPlayerAt(InLevel(ShotgunPath).Position());
     PlayFor(1.6f);
     EXPECT_EQ(Player().Attack().CurrentWeapon()->Type, EWeaponModel::PumpShotgun);
     EXPECT_FALSE(ShowsBar());
@@ -131,11 +131,11 @@ TEST_F(InteractionZoneTest, ATakenWeaponAndASavedPartStayAwayUntilTheyAreReset)
     for (const bool isThere : {false, true}) {
         Reload();
         OpenArea("Junkyard");
-        EXPECT_EQ(At(ShotgunPath).IsActive(), isThere);
-        EXPECT_EQ(At(WheelPath).IsActive(), isThere);
+        EXPECT_EQ(InLevel(ShotgunPath).IsActive(), isThere);
+        EXPECT_EQ(InLevel(WheelPath).IsActive(), isThere);
         EXPECT_EQ(Player().Attack().CurrentWeapon()->Type, EWeaponModel::Pistol);
-        At<ISaveResetable>(ShotgunPath).ResetSave();
-        At<ISaveResetable>(WheelPath).ResetSave();
+        InLevel<ISaveResetable>(ShotgunPath).ResetSave();
+        InLevel<ISaveResetable>(WheelPath).ResetSave();
     }
 }
 
