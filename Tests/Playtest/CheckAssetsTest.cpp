@@ -29,6 +29,8 @@ TEST(CheckAssetsTest, ReportsEveryKindOfFaultWithItsPlaceInOneRun)
             "^Templates/Wakes.yaml:1: "},
         {"Assets/Configs/Mute.yaml", "base: Configs/Weapons/Ak\nshootSoundKey: pew\n", "^Configs/Mute.yaml:2: .*'pew'"},
         {"Assets/Configs/Anon.yaml", "base: Configs/Weapons/Ak\nname: gun\n", "^Configs/Anon.yaml:2: .*text 'gun'"},
+        {"Assets/Configs/Dud.yaml", "base: Configs/Upgrades/Fury\nkey: Atack\n",
+            "^Configs/Dud.yaml:2: .*one of Attack"},
         {"Assets/Configs/Hop.yaml", "base: Configs/Enemies/Abilities/Leap\njumpTrigger: IsDead\n",
             "^Configs/Hop.yaml:2: .*Trigger 'IsDead'"},
         {"Assets/Templates/Relay.yaml",

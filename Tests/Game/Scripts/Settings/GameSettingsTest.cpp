@@ -1,10 +1,10 @@
 #include "Game/Scripts/Settings/GameSettings.h"
 
+#include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Effects/IHapticConfiguration.h"
 #include "Game/Scripts/Sounds/ISoundConfiguration.h"
 #include "Game/Scripts/Utils/FullscreenInteraction.h"
 #include "Game/Scripts/Utils/UserInterface/UIToggleImage.h"
-#include "Engine/Ui/UiSystem.h"
 #include "Tests/Support/ProjectTest.h"
 
 namespace Tests {
