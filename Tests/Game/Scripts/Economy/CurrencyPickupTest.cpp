@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Scripts/Economy/Wallet.h"
+#include "Game/Scripts/Gameplay/Upgrades/UpgradeManager.h"
 #include "Tests/Support/GameplayTest.h"
 
 namespace Tests {
@@ -31,8 +32,9 @@ protected:
 TEST_F(CurrencyPickupTest, HopsFirstAndIsThenCollectedOnce)
 {
     LaunchWithoutStory();
+    const int count = Resolve<UpgradeManager>().RequiredScore() - 1; // A level-up would spend them.
     std::vector<Ref<CurrencyPickup>> coins;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < count; ++i)
         coins.emplace_back(Drop(Player().Position()));
 
     StepFor(0.45f);
@@ -40,7 +42,7 @@ TEST_F(CurrencyPickupTest, HopsFirstAndIsThenCollectedOnce)
     EXPECT_EQ(Coins(), 0);
 
     StepFor(2);
-    EXPECT_EQ(Coins(), 7);
+    EXPECT_EQ(Coins(), count);
     EXPECT_THAT(Service<Scene>().FindAll<CurrencyPickup>(), testing::IsEmpty());
 }
 

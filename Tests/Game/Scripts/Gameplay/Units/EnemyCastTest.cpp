@@ -115,6 +115,7 @@ TEST_F(EnemyCastTest, AThiefSwallowsCoinsAndDropsMore)
     Pass();
     EXPECT_EQ(Count<CurrencyPickup>(), 4u + 7 * 2) << "each entry is multiplied by 1.2 and rounded up";
 
+    Step(); // Coins listen from their first frame.
     CurrencyPickup::DestroyAll();
     EnemyUnit& walker = Spawn(Variant("WalkerA", "drop: {amount: 3}"), Spot);
     ASSERT_EQ(&walker, &thief);
