@@ -15,6 +15,9 @@ namespace Game::Scripts::DI {
 
 namespace {
 
+/// The pool of sound sources outlives scenes. Each begins with this many, however loud the one before it was.
+constexpr int SoundSourcesAtSceneStart = 32;
+
 /// Each scene has faders of its own, which go with it.
 template <class T>
 T& CreateFader(Template<T> faderTemplate)
@@ -83,6 +86,7 @@ std::unique_ptr<SoundPlayer> GeneralEffectsInstaller::CreateSoundPlayer() const
     Service<Scene>().Loaded.Subscribe(player, [&player] {
         player.Unmute(ESoundSource::Gameplay);
         player.Unmute(ESoundSource::Master);
+        player.ResizePool(SoundSourcesAtSceneStart);
     });
     return created;
 }

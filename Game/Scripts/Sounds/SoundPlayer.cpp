@@ -75,6 +75,20 @@ SoundHandle SoundPlayer::PlaySound(
     return Play(_audioClips.GetClip(clipName), position, volumeMultiplier, channel);
 }
 
+void SoundPlayer::ResizePool(int size)
+{
+    const SceneObject& parent = *_sourcesPool.DefaultParent();
+    std::vector<AudioSource*> kept;
+    for (auto taken = std::ranges::count_if(parent.Children(), &SceneObject::IsActiveSelf); taken < size; ++taken)
+        kept.push_back(&_sourcesPool.Get());
+    for (SceneObject* source : std::vector(parent.Children())) {
+        if (!source->IsActiveSelf())
+            source->Destroy();
+    }
+    for (AudioSource* source : kept)
+        _sourcesPool.Release(*source);
+}
+
 SoundHandle SoundPlayer::Play(
     const AudioClip& clip, std::optional<Vec3> position, float volumeMultiplier, ESoundSource channel)
 {

@@ -32,6 +32,9 @@ public:
     void ToggleSound(bool enable) override;
     bool IsSoundEnabled() const override { return _isSoundEnabled; }
 
+    /// Creates or destroys free sources until there are `size` in all, or only those that are playing.
+    void ResizePool(int size);
+
 private:
     SoundHandle Play(const AudioClip& clip, std::optional<Vec3> position, float volumeMultiplier, ESoundSource channel);
     /// False if the clip has started too recently to start again.

@@ -1,6 +1,10 @@
 #include "Tools/Playtest/Benchmark/AllocationCounter.h"
 
-#include <cstddef>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -11,6 +15,16 @@ thread_local std::uint64_t allocations = 0;
 std::uint64_t Playtest::AllocationCount()
 {
     return allocations;
+}
+
+std::size_t Playtest::HeapBytes()
+{
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 // The physics and navigation libraries do not go through operator new, so the C library's own entries are wrapped.

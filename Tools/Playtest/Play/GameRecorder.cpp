@@ -11,6 +11,7 @@
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/Ability.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfig.h"
 #include "Game/Scripts/Gameplay/Upgrades/UpgradeConfig.h"
+#include "Tools/Playtest/Benchmark/AllocationCounter.h"
 #include "Tools/Playtest/Play/RunReport.h"
 
 namespace Playtest {
@@ -24,6 +25,7 @@ void GameRecorder::BeginScene()
 {
     const Scene& scene = Service<Scene>();
     _report.liveObjects.push_back(scene.ObjectCount());
+    _report.heapKilobytes.push_back(HeapBytes() / 1024);
     _enemies.clear();
     _lastHealth = 0;
     const std::vector<BreakableItem*> breakables = scene.FindAll<BreakableItem>();

@@ -48,6 +48,7 @@ std::string RunReport::ToJson() const
     json["errors"] = errors;
     json["warnings"] = warnings;
     json["live_objects"] = liveObjects;
+    json["heap_kb"] = heapKilobytes;
     json["state_hash"] = fmt::format("{:016x}", stateHash);
     json["act_figures"] = actFigures;
     if (drawing) {

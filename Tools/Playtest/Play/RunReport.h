@@ -55,7 +55,8 @@ struct RunReport {
     std::vector<std::string> platformCalls;
     int errors = 0;
     int warnings = 0;
-    std::vector<std::size_t> liveObjects; ///< At the first frame of each gameplay scene.
+    std::vector<std::size_t> liveObjects;   ///< At the first frame of each gameplay scene.
+    std::vector<std::size_t> heapKilobytes; ///< At the same frames.
     std::uint64_t stateHash = 0;
     std::optional<Drawing> drawing;
 };
