@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Game/Scripts/Economy/Wallet.h"
 #include "Game/Scripts/Gameplay/Units/EnemyFactory.h"
@@ -10,6 +11,8 @@
 #include "Game/Scripts/Gameplay/UserInterface/LosePanel.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
 #include "Tests/Support/GameplayTest.h"
+
+#include <set>
 
 namespace Tests {
 
@@ -67,6 +70,16 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !player; }));
     }
 
+    static std::multiset<std::string> PlayingSounds()
+    {
+        std::multiset<std::string> names;
+        for (const AudioSource* source : Service<Scene>().FindAll<AudioSource>()) {
+            if (source->IsPlaying())
+                names.emplace(source->Clip()->Name());
+        }
+        return names;
+    }
+
     std::array<int, Cast.size()> lives{};
 
 private:
@@ -80,6 +93,7 @@ TEST_F(EnduranceTest, TenMinutesAgainstTheWholeCastWithEveryAbilityLeaveNothingT
     LaunchWithoutStory();
     StepFor(SettlingSeconds);
     const std::size_t objectsAtLaunch = Service<Scene>().ObjectCount();
+    const auto soundsAtLaunch = PlayingSounds();
 
     GrantEveryAbility();
     for (int second = 0; second < 600; ++second) {
@@ -94,7 +108,7 @@ TEST_F(EnduranceTest, TenMinutesAgainstTheWholeCastWithEveryAbilityLeaveNothingT
     ASSERT_NO_FATAL_FAILURE(DieAndStartNewGame());
     StepFor(SettlingSeconds);
     EXPECT_EQ(Service<Scene>().ObjectCount(), objectsAtLaunch);
-    EXPECT_EQ(std::ranges::count_if(Service<Scene>().FindAll<AudioSource>(), &AudioSource::IsPlaying), 0);
+    EXPECT_EQ(PlayingSounds(), soundsAtLaunch);
 }
 
 }
