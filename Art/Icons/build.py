@@ -1,7 +1,7 @@
 """Renders the item icons and portraits: all of them, or those named on the command line."""
+from Kit import ICONS, arguments
 from Icons import figures, items
 from Icons.studio import photograph
-from Kit import ICONS, arguments
 
 SUBJECTS = {**items.SUBJECTS, **figures.SUBJECTS}
 

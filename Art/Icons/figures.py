@@ -1,9 +1,9 @@
 """The subjects of the icons that are made of characters, their armour and their weapons."""
 import sys
 
-from Icons.studio import compose, flatten, presented
 from Kit import GLOW, ROOT, palette
 from Kit.mesh import ZERO
+from Icons.studio import compose, flatten, presented
 from Props.pieces import arch, front_decal, star
 
 sys.path.append(str(ROOT / 'Art' / 'Characters'))

@@ -1,7 +1,7 @@
 """The subjects of the icons that are made of props."""
-from Icons.studio import flatten, presented
 from Kit import Mesh
 from Kit.mesh import ZERO
+from Icons.studio import flatten, presented
 from Props import pieces
 from Props.catalogue import Prop
 from Props.combat import draw_flame

@@ -1,7 +1,7 @@
 """The game's logo and the application icon."""
-from canvas import BLUE, CREAM, GOLD, GREEN, INK, PINE, RED, SKY, SLATE, SNOW, STEEL, Canvas, Sprite
-from shapes import around, box, disc, lettering, line, mirrored, path, placed
-from symbols import timeline_zombie_on
+from Interface.canvas import BLUE, CREAM, GOLD, GREEN, INK, PINE, RED, SKY, SLATE, SNOW, STEEL, Canvas, Sprite
+from Interface.shapes import around, box, disc, lettering, line, mirrored, path, placed
+from Interface.symbols import timeline_zombie_on
 
 # Each letter of the logo: its centre, baseline, size and tilt.
 LETTERS = (('S', -408, 128, 215, -7), ('t', -301, 118, 180, -4), ('a', -201, 112, 175, -3), ('l', -112, 108, 170, -1),

@@ -1,14 +1,7 @@
 """Draws the interface sprites, the upgrade icons, the effect textures and the flags into Assets."""
-import sys
 from pathlib import Path
 
-sys.dont_write_bytecode = True
-
-import branding
-import effects
-import frames
-import symbols
-import upgrades
+from Interface import branding, effects, frames, symbols, upgrades
 
 ASSETS = Path(__file__).resolve().parents[2] / 'Assets'
 FOLDERS = (('Icons/Ui', frames.sprites), ('Icons/Ui', symbols.sprites), ('Icons/Ui', branding.sprites),

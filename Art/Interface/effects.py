@@ -3,9 +3,9 @@ import random
 
 import numpy as np
 
-from canvas import WHITE, Canvas, Sprite, Tone, fade, icons
-import shapes
-from shapes import arc, around, line, path, placed, polar, polygon
+from Interface import shapes
+from Interface.canvas import WHITE, Canvas, Sprite, Tone, fade, icons
+from Interface.shapes import arc, around, line, path, placed, polar, polygon
 
 SHADED = Tone(WHITE, 'EEEEEE', 'BEBEBE')
 RIM = 'D0D0D0'
@@ -88,10 +88,6 @@ def flame(canvas):
     hot_core(canvas, placed(shapes.FLAME, scale=1.15), y=15)
 
 
-def droplet(canvas):
-    canvas.solid(placed(shapes.DROPLET, scale=1.15), SHADED, outline=0, lip=1.5)
-
-
 def splat(canvas):
     chance = random.Random(5)
     blot = shapes.disc(0, 0, 28)
@@ -165,7 +161,7 @@ def trail():
 
 
 def sprites():
-    yield from icons(128, [soft_glow, spark_streak, star, hit_burst, muzzle_flash, smoke_puff, flame, droplet, bubble,
+    yield from icons(128, [soft_glow, spark_streak, star, hit_burst, muzzle_flash, smoke_puff, flame, bubble,
                            shard, plus, grunt_mark, chevron_strip, floor_dot, floor_arrow])
     yield from icons(256, [disc, ring, soft_ring, dashed_ring, target_ring, warning_rim, crit_burst, splat, crack,
                            scorch])

@@ -1,14 +1,13 @@
 """Panels, buttons, cards, bars and backdrops. Borders are (left, bottom, right, top)."""
 import numpy as np
 
-from canvas import (BLUE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, ORANGE, PURPLE, RED, SKY, SLATE, SNOW, WHITE, Canvas,
-                    Sprite, Tone, fade, icons)
-from shapes import around, box, disc, line, mirrored, path, placed, polar, polygon, ring
+from Interface.canvas import (BLUE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, ORANGE, PURPLE, RED, SKY, SLATE, SNOW, WHITE,
+                              Canvas, Sprite, Tone, fade, icons)
+from Interface.shapes import around, box, disc, line, mirrored, path, placed, polar, polygon, ring
 
 BUTTON_TONES = {'Blue': BLUE, 'Orange': ORANGE, 'Green': GREEN, 'Red': RED, 'Grey': SLATE}
 FILL_TONES = {'Blue': SKY, 'Green': GREEN, 'Yellow': GOLD, 'Red': RED, 'White': Tone('F4F4F4', 'C8C8C8', 'B0B0B0')}
-TILE_TONES = {'Orange': Tone('FFD04D', 'FF9F24', 'E5821A'), 'Blue': SKY, 'Purple': PURPLE, 'Green': GREEN,
-              'Navy': Tone('626CB0', '4F579A', '434A88')}
+TILE_TONES = {'Orange': Tone('FFD04D', 'FF9F24', 'E5821A'), 'Blue': SKY, 'Navy': Tone('626CB0', '4F579A', '434A88')}
 
 
 def slab(width, height, radius, tone):
@@ -40,9 +39,9 @@ def panels():
 
 
 def buttons():
-    for name, tone in BUTTON_TONES.items():
-        for prefix, width in (('Button', 192), ('ButtonSquare', 128)):
-            canvas = slab(width, 128, 30, tone)
+    for prefix, width, names in (('Button', 192, BUTTON_TONES), ('ButtonSquare', 128, ('Blue', 'Orange', 'Red'))):
+        for name in names:
+            canvas = slab(width, 128, 30, BUTTON_TONES[name])
             canvas.shine(placed(line('M0 14C1 6 6 1 14 0', 6), 19 - width / 2, -45), 0.65)
             yield Sprite(prefix + name, canvas, (44, 52, 44, 44))
 
@@ -68,15 +67,15 @@ def cards():
 
 
 def bars():
-    for suffix, height, rim in (('', 56, 6), ('Small', 24, 4)):
+    for suffix, height, rim, names in (('', 56, 6, FILL_TONES), ('Small', 24, 4, ('Green', 'Yellow', 'Red', 'White'))):
         inner = height - 2 * rim
         frame = Canvas(height * 2, height)
         frame.flat(box(0, 0, height * 2, height, height / 2), INK)
         frame.flat(box(0, 0, height * 2 - 2 * rim, inner, inner / 2), NIGHT.bottom)
         yield Sprite('BarFrame' + suffix, frame, (height // 2, 0, height // 2, 0))
-        for name, tone in FILL_TONES.items():
+        for name in names:
             fill = Canvas(inner * 2, inner)
-            fill.solid(box(0, 0, inner * 2, inner, inner / 2), tone, outline=0, lip=0, gloss=0)
+            fill.solid(box(0, 0, inner * 2, inner, inner / 2), FILL_TONES[name], outline=0, lip=0, gloss=0)
             fill.shine(box(0, -inner * 0.26, inner * 1.4, inner * 0.22, inner * 0.11), 0.45)
             yield Sprite(f'BarFill{name}{suffix}', fill, (inner // 2, 0, inner // 2, 0))
     for name, tone in (('On', GOLD), ('Off', Tone('E6D8BC', 'D8C8A8', 'C4B28E'))):
@@ -119,13 +118,12 @@ def joystick():
 
 
 def backdrops():
-    white, rays, glow, vignette = (Canvas(size, size) for size in (8, 512, 256, 256))
-    white.flat(box(0, 0, 10, 10))
+    rays, glow, vignette = (Canvas(size, size) for size in (512, 256, 256))
     beams = rays.coverage(around(path('M0 0L300-42L300 42Z'), 12))
     rays.paint(np.maximum(beams, fade(rays.radius(), 0.5, 0)) * fade(rays.radius(), 1, 0.1), WHITE)
     glow.paint(fade(glow.radius(), 1, 0), WHITE)
     vignette.paint(fade(vignette.radius(), 0.55, 1.4), WHITE)
-    return [Sprite('White', white), Sprite('Rays', rays), Sprite('Glow', glow), Sprite('Vignette', vignette)]
+    return [Sprite('Rays', rays), Sprite('Glow', glow), Sprite('Vignette', vignette)]
 
 
 def sprites():

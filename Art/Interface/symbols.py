@@ -1,7 +1,7 @@
 """The small pictures on buttons and in the HUD, and the language flags."""
-from canvas import (BLUE, GOLD, GREEN, INK, PINK, PURPLE, RED, SKIN, SKY, SLATE, SNOW, STEEL, WHITE, WOOD, Canvas,
-                    Sprite, icons, lowered)
-from shapes import (ARROW, CHECK, arc, around, box, circling_arrow, disc, line, mirrored, path, placed, star)
+from Interface.canvas import (BLUE, GOLD, GREEN, INK, PINK, PURPLE, RED, SKIN, SKY, SLATE, SNOW, STEEL, WHITE, WOOD,
+                              Canvas, Sprite, icons, lowered)
+from Interface.shapes import ARROW, CHECK, arc, around, box, circling_arrow, disc, line, mirrored, path, placed, star
 
 FLAG_RED, FLAG_BLUE = 'E23A3E', '2A55B8'
 # Stripes as (colour, share of the flag), and whether they stand upright.
@@ -129,18 +129,6 @@ def trophy(canvas):
     canvas.shine(placed(star(5, 14, 6.5, 2), 0, -18), 0.9)
 
 
-def clock(canvas):
-    canvas.solid(box(0, -40, 22, 12, 4), RED, lip=0.4)
-    canvas.solid(disc(0, 7, 40), GOLD)
-    canvas.solid(disc(0, 5, 29), SNOW, outline=0.5, lip=0)
-    canvas.flat(line('M0-14L0 5L13 13', 6), INK)
-
-
-def no_entry(canvas):
-    canvas.solid(disc(0, 0, 46), RED)
-    canvas.solid(box(0, -1, 64, 19, 5), SNOW, outline=0.5, lip=0.5)
-
-
 def tap_arrow(canvas):
     canvas.solid(path('M-32-22L32-22L0 26Z', 16), GOLD, outline=1.3)
 
@@ -189,7 +177,7 @@ def flag(code):
 def sprites():
     yield from icons(128, [gear, close, sound_on, sound_off, vibration_on, vibration_off, ad_badge, reroll, take_all,
                            drop, lens, checkmark, timeline_zombie_on, timeline_zombie_off, timeline_chest_on,
-                           timeline_chest_off, clock, no_entry, tap_arrow, tap_hand, skip, lock, drop_down_arrow])
+                           timeline_chest_off, tap_arrow, tap_hand, skip, lock, drop_down_arrow])
     yield from icons(384, [skull, trophy])
 
 

@@ -1,7 +1,8 @@
 """The pictures on the level-up cards."""
-from canvas import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKIN, SKY, SLATE, SNOW, STEEL, WOOD, icons)
-from shapes import (ARROW, BOLT, HEART, PLUS, SHIELD, SPARKLE, arc, around, box, circling_arrow, disc, line, mirrored,
-                    path, placed, ring, star)
+from Interface.canvas import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKIN, SKY, SLATE, SNOW, STEEL, WOOD,
+                              icons)
+from Interface.shapes import (ARROW, BOLT, HEART, PLUS, SHIELD, SPARKLE, arc, around, box, circling_arrow, disc, line,
+                              mirrored, path, placed, ring, star)
 
 WING = path('M0 8C0-14 16-26 38-30C38-20 34-14 28-11L33-10C31-2 26 2 20 3L23 6C18 14 8 16 0 8Z', 2)
 

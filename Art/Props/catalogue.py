@@ -15,9 +15,8 @@ DRAWINGS = {
     'GateJunk': barriers.gate_junk, 'GateIron': barriers.gate_iron, 'GateLaser': barriers.gate_laser,
     'Thicket': barriers.thicket, 'LogBarrier': barriers.log_barrier,
     'SawBlade': combat.saw_blade, 'Drone': combat.drone, 'FireOrb': combat.fire_orb, 'Grenade': combat.grenade,
-    'Landmine': combat.landmine, 'Turret': combat.turret, 'Boomerang': combat.boomerang, 'Rock': combat.rock,
-    'AcidBlob': combat.acid_blob, 'SummonTotem': combat.summon_totem, 'SpawnMound': combat.spawn_mound,
-    'Bullet': combat.bullet,
+    'Landmine': combat.landmine, 'Turret': combat.turret, 'Rock': combat.rock,
+    'AcidBlob': combat.acid_blob, 'SummonTotem': combat.summon_totem,
 }
 
 

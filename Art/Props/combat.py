@@ -1,9 +1,7 @@
 """What abilities and enemies put into the world."""
-from math import pi
-
 from Kit import GLOW, PLAIN
-from Props.pieces import (ACID, BARK, BLUE, BONE, CHROME, CREAM, DARK_STONE, EARTH, IRON, ORANGE, ORIGIN, RED, SOOT,
-                          STEEL, STONE, TURNED, YELLOW, blotch, chunks, circle, front_decal, pipe, skull, top_decal)
+from Props.pieces import (ACID, BARK, BLUE, BONE, CHROME, DARK_STONE, IRON, ORANGE, ORIGIN, RED, STEEL, STONE, TURNED,
+                          YELLOW, chunks, circle, front_decal, pipe, skull, top_decal)
 
 MAGIC = 'D070FF'
 OLIVE = '6FA043'
@@ -98,15 +96,6 @@ def turret(prop):
     prop.socket('Muzzle', (0, -.85, 1.55))
 
 
-def boomerang(prop):
-    mesh = prop.node()
-    half = [(.14, .3), (.56, -.12), (.54, -.28), (.38, -.28), (.08, .02)]
-    mesh.slab(half + [(-x, z) for x, z in reversed(half)], .09, ORIGIN, ORANGE, (90, 0, 0), bevel=.025)
-    for side in (1, -1):
-        for along, colour in ((.26, CREAM), (.38, RED)):
-            mesh.box((.07, .25, .1), (side * along, along - .3, 0), colour, (0, 0, side * 45), bevel=0, material=PLAIN)
-
-
 def rock(prop):
     mesh = prop.node()
     mesh.ball((.52, .46, .44), ORIGIN, STONE, jitter=.14, smooth=False, low=DARK_STONE)
@@ -135,18 +124,3 @@ def summon_totem(prop):
             pipe(body, [(side * .25, .05, 1.2), (side * .46, .08, 1.33)], .075, '8A55D6')
             body.rod((side * .46, .08, 1.31), (side * .38, .1, 1.68), .08, 0, '8A55D6')
     prop.node('Orb', (0, -.1, 1.58)).ball(.16, (0, -.1, 1.58), 'F4D8FF', material=GLOW, low='A03CF0')
-
-
-def spawn_mound(prop):
-    mesh = prop.node()
-    mesh.lathe([(.85, 0), (.62, .2), (.45, .22), (.36, .08)], ORIGIN, EARTH, sides=9, smooth=False, material=PLAIN)
-    top_decal(mesh, blotch(.46), .13, SOOT)
-    chunks(mesh, 8, .74, .17, (EARTH, '8A6648', '57404A'))
-    for x, y in circle(.54, 3, pi / 5):
-        mesh.ball((.16, .13, .1), (x, y, .22), '8A6648', detail=1, jitter=.15, smooth=False)
-
-
-def bullet(prop):
-    mesh = prop.node()
-    mesh.lathe([(0, 0), (.075, .1), (.06, .25), (0, .9)], ORIGIN, 'FFC83A', (-90, 0, 0), 4, material=GLOW)
-    mesh.lathe([(0, .02), (.05, .11), (0, .5)], (0, 0, .04), 'FFFFFF', (-90, 0, 0), 4, material=GLOW)

@@ -5,15 +5,16 @@ from math import cos, pi, sin, tau
 from mathutils import Vector
 
 from Kit import GLOW, PLAIN
+from Kit.palette import CAR_RED as RED, CHROME, CREAM, IRON, RUBBER, RUST
 
 ORIGIN = (0, 0, 0)
 TURNED = (0, 0, 180)
 """The rotation that makes a part face the game's camera rather than the game's forward."""
 
-RED, CREAM, YELLOW, ORANGE, TEAL, BLUE = 'E8483A', 'FFF0D2', 'FFD23E', 'F09A3E', '3FB3B0', '2E9BFF'
-CHROME, STEEL, IRON, SOOT, RUBBER = 'C9D4E6', '8792AE', '565C7A', '261A30', '41425A'
-RUST, DARK_RUST, WOOD, DARK_WOOD, CUT_WOOD, BARK = 'B85C38', '8A4A36', 'C48D50', '93613A', 'E6BE80', '7A5038'
-STONE, DARK_STONE, EARTH, BONE, ACID = '9AA3BE', '4A5C70', '6B4C38', 'F2EBD8', '9CFF3C'
+YELLOW, ORANGE, TEAL, BLUE = 'FFD23E', 'F09A3E', '3FB3B0', '2E9BFF'
+STEEL, SOOT = '8792AE', '261A30'
+DARK_RUST, WOOD, DARK_WOOD, CUT_WOOD, BARK = '8A4A36', 'C48D50', '93613A', 'E6BE80', '7A5038'
+STONE, DARK_STONE, BONE, ACID = '9AA3BE', '4A5C70', 'F2EBD8', '9CFF3C'
 
 
 def circle(radius, count, phase=0.0):

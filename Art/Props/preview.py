@@ -20,7 +20,7 @@ def sheet(name, cells, columns, spacing, pixels=80):
         row, column = divmod(index, columns)
         position = ((column - (columns - 1) / 2) * spacing, ((rows - 1) / 2 - row) * spacing, 0)
         lowest = min(vertex.position.z for mesh in prop.posed_meshes() for vertex in mesh.vertices)
-        centred = lowest < 0 and len(prop.nodes) == 1 and prop.name not in BARRIERS + ('SpawnMound', 'Wheel')
+        centred = lowest < 0 and len(prop.nodes) == 1 and prop.name not in BARRIERS + ('Wheel',)
         stage.add(prop, (*position[:2], .6 if centred else 0), (0, 0, heading), hide=hidden)
     stage.render(PREVIEWS / f'{name}.png')
 

@@ -1,14 +1,11 @@
-#!/usr/bin/python3
-"""Builds the sounds and their catalogue, then checks them. Usage: build.py [key...]"""
+"""Builds the sounds and their catalogue, then checks them. Usage: Art/build Sound [-- KEY...]"""
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
-import check
-import effects  # Registers the effects.
-import music  # Registers the tunes.
-from catalogue import CLIP_FOLDER, SOUNDS, clip_path, write_pool
-from mastering import encode, master
-from synth import reseed
+from Sound import check, effects, music  # The last two register their sounds.
+from Sound.catalogue import CLIP_FOLDER, SOUNDS, clip_path, write_pool
+from Sound.mastering import encode, master
+from Sound.synth import reseed
 
 
 def build_sound(key):

@@ -1,14 +1,9 @@
-#!/usr/bin/python3
 """Checks the encoded clips for wrong levels, clicks and seams, and a simulated late fight for clipping."""
-import sys
-
 import numpy as np
 
-import effects  # Registers the effects.
-import music  # Registers the tunes.
-from catalogue import CLIP_FOLDER, SOUNDS, clip_path
-from mastering import decode, loudness
-from synth import RATE, decibels, samples
+from Sound.catalogue import CLIP_FOLDER, SOUNDS, clip_path
+from Sound.mastering import decode, loudness
+from Sound.synth import RATE, decibels, samples
 
 LEVEL_TOLERANCE = 1.5
 PEAK_LIMIT = -1
@@ -75,7 +70,3 @@ def main():
     print(f'{len(SOUNDS)} sounds, {len(clips)} clips. Fight: {voices:.0f} voices, peak {peak:.1f} dB, '
           f'effects {mean_level(action):.1f} dB, music {mean_level(tune):.1f} dB.')
     return '\n'.join(faults) or 0
-
-
-if __name__ == '__main__':
-    sys.exit(main())

@@ -1,8 +1,8 @@
 """The layers that effects are assembled from: impacts, air, struck materials, instruments and voices."""
 import numpy as np
 
-from synth import (bandpass, between, buzz, clock, curve, decay, drive, drop, fade, lowpass, mix, noise, note, phase,
-                   resonate, samples, shape, sine, tremolo, unit, vary, wander)
+from Sound.synth import (bandpass, between, buzz, clock, curve, decay, drive, drop, fade, lowpass, mix, noise, note,
+                         phase, resonate, samples, shape, sine, tremolo, unit, vary, wander)
 
 # Frequency ratios of the modes of a struck object.
 WOOD = (1, 1.83, 2.71, 4.1)

@@ -6,7 +6,7 @@ import numpy as np
 from scipy import ndimage
 from scipy.io import wavfile
 
-from synth import RATE, decibels, fade, gain, highpass, samples
+from Sound.synth import RATE, decibels, fade, gain, highpass, samples
 
 MOMENT_SECONDS = 0.15
 PEAK_ABOVE_LEVEL = 14

@@ -1,6 +1,6 @@
 """The two tunes, each a loop of eight-bar sections."""
-from catalogue import sound
-from score import Player, perform
+from Sound.catalogue import sound
+from Sound.score import Player, perform
 
 # General MIDI programs and drums.
 VIBRAPHONE, MARIMBA, XYLOPHONE, ORGAN, HARMONICA = 11, 12, 13, 17, 22

@@ -12,8 +12,8 @@ from pathlib import Path
 import mido
 import numpy as np
 
-from mastering import loudness
-from synth import RATE, between, gain, wrap
+from Sound.mastering import loudness
+from Sound.synth import RATE, between, gain, wrap
 
 SOUND_FONT = '/usr/share/sounds/sf2/FluidR3_GM.sf2'
 BEATS = 4

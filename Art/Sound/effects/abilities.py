@@ -1,7 +1,8 @@
 """The survivor's abilities."""
-from catalogue import FAINT, LOUD, MODEST, QUIET, sound
-from layers import (METAL, STONE, bubble, burst, chime, debris, fire, latch, rumble, run, struck, thump, whoosh, zap)
-from synth import bandpass, buzz, decay, drive, mix, reverb, shape, tremolo, vary
+from Sound.catalogue import FAINT, LOUD, MODEST, QUIET, sound
+from Sound.layers import (METAL, STONE, bubble, burst, chime, debris, fire, latch, rumble, run, struck, thump, whoosh,
+                          zap)
+from Sound.synth import bandpass, buzz, decay, drive, mix, reverb, shape, tremolo, vary
 
 
 def saw_motor(seconds, pitches):

@@ -1,9 +1,10 @@
 """The car: its horn, its bodywork and its engine."""
 import numpy as np
 
-from catalogue import CLEAR, MODEST, sound
-from layers import METAL, burst, debris, struck, thump
-from synth import RATE, bandpass, buzz, curve, drive, fade, mix, resonate, reverb, samples, shape, tremolo, vary, wrap
+from Sound.catalogue import CLEAR, MODEST, sound
+from Sound.layers import METAL, burst, debris, struck, thump
+from Sound.synth import (RATE, bandpass, buzz, curve, drive, fade, mix, resonate, reverb, samples, shape, tremolo, vary,
+                         wrap)
 
 CYLINDER_STRENGTHS = (1, 0.62, 0.85, 0.55)
 LOOP_SECONDS = 2

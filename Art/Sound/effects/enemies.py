@@ -1,8 +1,8 @@
 """The zombies: more dim than dreadful."""
-from catalogue import CLEAR, FAINT, LOUD, MODEST, QUIET, sound
-from layers import (STONE, WOOD, bubble, bubbles, burst, chime, crackle, creak, debris, rumble, run, struck, thump,
-                    voice, whoosh, zap)
-from synth import bandpass, between, drive, mix, noise, reverb, shape, sine, steady, tremolo, vary, wrap
+from Sound.catalogue import CLEAR, FAINT, LOUD, MODEST, QUIET, sound
+from Sound.layers import (STONE, WOOD, bubble, bubbles, burst, chime, crackle, creak, debris, rumble, run, struck,
+                          thump, voice, whoosh, zap)
+from Sound.synth import bandpass, between, drive, mix, noise, reverb, shape, sine, steady, tremolo, vary, wrap
 
 # Length, pitch contour and vowels.
 GRUNTS = ((0.70, (92, 118, 104, 74), 'mraa'), (0.50, (125, 108, 80), 'uor'), (0.85, (84, 100, 122, 110, 78), 'mraeim'),

@@ -1,7 +1,7 @@
 """The survivor's voice and feet."""
-from catalogue import CLEAR, FAINT, sound
-from layers import burst, crackle, thump, voice
-from synth import mix, reverb, vary
+from Sound.catalogue import CLEAR, FAINT, sound
+from Sound.layers import burst, crackle, thump, voice
+from Sound.synth import mix, reverb, vary
 
 YELPS = ((0.24, (260, 310, 190), 'aau'), (0.19, (240, 250, 160), 'ou'), (0.22, (290, 330, 210), 'eai'))
 

@@ -1,9 +1,9 @@
 """Buttons, windows and fanfares, all in C major or A minor like the music."""
 from functools import partial
 
-from catalogue import CLEAR, LOUD, MODEST, sound
-from layers import WOOD, brass, bubble, burst, chime, pluck, run, sparkle, struck, thump, voice, whoosh
-from synth import mix, reverb
+from Sound.catalogue import CLEAR, LOUD, MODEST, sound
+from Sound.layers import WOOD, brass, bubble, burst, chime, pluck, run, sparkle, struck, thump, voice, whoosh
+from Sound.synth import mix, reverb
 
 PROGRESS_NOTES = (72, 74, 76, 79, 84)
 # The pitch and vowel of each syllable of a mumbled line.

@@ -1,7 +1,7 @@
 """Guns and what their bullets hit."""
-from catalogue import CLEAR, FAINT, LOUD, MODEST, QUIET, sound
-from layers import METAL, WOOD, bubble, burst, chime, latch, run, struck, thump, whoosh
-from synth import decay, drive, mix, reverb, sine, vary
+from Sound.catalogue import CLEAR, FAINT, LOUD, MODEST, QUIET, sound
+from Sound.layers import METAL, WOOD, bubble, burst, chime, latch, run, struck, thump, whoosh
+from Sound.synth import decay, drive, mix, reverb, sine, vary
 
 
 def shot(seconds, pitch, brightness):

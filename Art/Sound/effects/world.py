@@ -1,8 +1,8 @@
 """Things to pick up, break and open, and the places they stand in."""
-from catalogue import CLEAR, FAINT, MODEST, QUIET, sound
-from layers import (METAL, STONE, WOOD, bubble, burst, chime, crackle, creak, debris, latch, rumble, run, sparkle,
-                    struck, thump, whoosh)
-from synth import bandpass, between, mix, noise, note, reverb, steady, vary, wander, wrap
+from Sound.catalogue import CLEAR, FAINT, MODEST, QUIET, sound
+from Sound.layers import (METAL, STONE, WOOD, bubble, burst, chime, crackle, creak, debris, latch, rumble, run, sparkle,
+                          struck, thump, whoosh)
+from Sound.synth import bandpass, between, mix, noise, note, reverb, steady, wander, wrap
 
 COIN_NOTES = (81, 84, 86, 88)  # In the key of both tunes.
 
