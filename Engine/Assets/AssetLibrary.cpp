@@ -44,6 +44,8 @@ std::filesystem::path AssetLibrary::Locate(
         if (std::filesystem::is_regular_file(folder / file, ignored))
             return folder / file;
     }
+    if (name.starts_with("Assets/") || name.ends_with(extension))
+        Fail(usedAt, file, fmt::format("expected a name without Assets/ or an extension, found '{}'", name));
     Fail(usedAt, file, fmt::format("expected the asset {} to exist", file));
 }
 

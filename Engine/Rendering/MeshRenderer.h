@@ -45,6 +45,7 @@ public:
     /// "_Emission" brightens the lit colour; "_Tint" multiplies it, and its alpha dissolves the mesh.
     /// Any other name throws.
     void SetColor(std::string_view property, Color value);
+    Color Tint() const { return _tint; }
     /// "_Dither" dissolves the mesh, from 0 (whole) to 1 (gone). Any other name throws.
     void SetFloat(std::string_view property, float value);
 

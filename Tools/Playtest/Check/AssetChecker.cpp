@@ -41,6 +41,7 @@ AssetLibrary& Assets()
 
 int CheckAssets(const CheckAssetsOptions& options, std::ostream& output)
 {
+    Log::SetPrintLevel(Log::ELevel::Error);
     const AssetChecker checker(options.folder.empty() ? FindAssetFolder() : std::filesystem::canonical(options.folder));
     for (const std::string& problem : checker.Problems())
         Log::Error("{}", problem);

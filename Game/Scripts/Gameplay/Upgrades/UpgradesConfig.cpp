@@ -16,6 +16,10 @@ void UpgradesConfig::Describe(Fields& fields)
     fields.Data("firstUpgradePreset", FirstUpgradePreset);
 
     fields.Check(!UpgradeConfigPool.empty(), "upgradeConfigPool", "at least one upgrade");
+    fields.Check(std::ranges::count(UpgradeConfigPool, nullptr) == 0, "upgradeConfigPool", "no empty entry");
+    fields.Check(
+        std::ranges::count(LowHealthMandatoryUpgrades, nullptr) == 0, "lowHealthMandatoryUpgrades", "no empty entry");
+    fields.Check(std::ranges::count(FirstUpgradePreset, nullptr) == 0, "firstUpgradePreset", "no empty entry");
     fields.Check(!RequiredScoreForLevelUps.empty() && std::ranges::min(RequiredScoreForLevelUps) > 0,
         "requiredScoreForLevelUps", "one or more prices above 0");
 }

@@ -72,8 +72,9 @@ Task<> EnemyModel::Wither()
 {
     co_await Delay(WitherDelay);
     for (MeshRenderer* renderer : Object().GetComponentsInChildren<MeshRenderer>()) {
-        Tween(0.0f, 1.0f, WitherTime).Play(*renderer, [renderer](float share) {
-            renderer->SetColor("_Tint", Lerp(Colors::White, WitheredTint, share));
+        const Color tint = renderer->Tint();
+        Tween(0.0f, 1.0f, WitherTime).Play(*renderer, [renderer, tint](float share) {
+            renderer->SetColor("_Tint", Lerp(tint, WitheredTint, share));
             renderer->SetColor("_Emission", Lerp(Colors::Black, WitheredEmission, share));
         });
     }
