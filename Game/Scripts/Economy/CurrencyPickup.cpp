@@ -115,7 +115,7 @@ void CurrencyPickup::MagnetToEntity(
     Object().SetPosition(position);
 }
 
-void CurrencyPickup::PickUp(const std::function<void(ECurrency, int)>& callback)
+void CurrencyPickup::PickUp(const std::function<void(ECurrency, int)>& onPickUp)
 {
     if (!_canBePickedUp)
         return;
@@ -124,8 +124,8 @@ void CurrencyPickup::PickUp(const std::function<void(ECurrency, int)>& callback)
     _soundPlayer->PlaySound("plop", Position(), 1, ESoundSource::Gameplay);
     if (_pickUpEffect)
         _pickUpEffect.Instantiate(Position());
-    if (callback)
-        callback(_currency, _currencyAmount);
+    if (onPickUp)
+        onPickUp(_currency, _currencyAmount);
     DestroySelf();
 }
 

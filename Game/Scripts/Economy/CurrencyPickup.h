@@ -24,8 +24,8 @@ public:
 
     /// Moves the coin one step towards the target and tells whether it has arrived.
     void MagnetToEntity(const SceneObject& target, float deltaTime, bool& canBeConsumed, float distanceMultiplier);
-    /// Hands the coin's worth to the callback and destroys the coin.
-    void PickUp(const std::function<void(ECurrency, int)>& callback);
+    /// Hands the coin's worth to `onPickUp` and destroys the coin.
+    void PickUp(const std::function<void(ECurrency, int)>& onPickUp);
 
     static void DestroyAll();
     void DestroySelf();

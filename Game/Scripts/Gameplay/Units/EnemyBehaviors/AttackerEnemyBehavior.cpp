@@ -28,11 +28,12 @@ void AttackerEnemyBehavior::UpdateBehaviorActive(const EnemyBehaviorContext& con
 }
 
 bool AttackerEnemyBehavior::CheckIfPointIsCorrectDestination(
-    const EnemyBehaviorContext& context, Vec3 destination, Vec3 target) const
+    const EnemyBehaviorContext& context, Vec3 destinationTarget, Vec3 targetToAttackPosition) const
 {
-    const Vec3 self = context.Position();
-    return IsAtGoodDistance(self, destination, target) && !Obstacles::IsWayBlocked(destination, target)
-        && !context.Obstacles.IsWallBetween(self, destination);
+    const Vec3 selfPosition = context.Position();
+    return IsAtGoodDistance(selfPosition, destinationTarget, targetToAttackPosition)
+        && !Obstacles::IsWayBlocked(destinationTarget, targetToAttackPosition)
+        && !context.Obstacles.IsWallBetween(selfPosition, destinationTarget);
 }
 
 Vec3 AttackerEnemyBehavior::DrawPointAround(Vec3 target, Vec3 self, float distance)

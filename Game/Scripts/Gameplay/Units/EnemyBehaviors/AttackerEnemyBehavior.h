@@ -17,11 +17,12 @@ protected:
 private:
     /// The part of the destination test that needs no ray.
     virtual bool IsAtGoodDistance(Vec3 self, Vec3 destination, Vec3 target) const = 0;
-    virtual Vec3 CalculatePositionAroundPlayer(Vec3 self, Vec3 target) const = 0;
+    virtual Vec3 CalculatePositionAroundPlayer(Vec3 selfPosition, Vec3 positionOfATarget) const = 0;
     /// Called in each step in which the destination is kept.
     virtual void OnKeptDestination(const EnemyBehaviorContext&) { }
 
-    bool CheckIfPointIsCorrectDestination(const EnemyBehaviorContext& context, Vec3 destination, Vec3 target) const;
+    bool CheckIfPointIsCorrectDestination(
+        const EnemyBehaviorContext& context, Vec3 destinationTarget, Vec3 targetToAttackPosition) const;
 };
 
 }

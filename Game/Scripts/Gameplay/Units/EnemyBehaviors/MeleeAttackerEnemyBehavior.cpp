@@ -18,9 +18,10 @@ bool MeleeAttackerEnemyBehavior::IsAtGoodDistance(Vec3 self, Vec3 destination, V
     return Distance(destination, target) < FarthestKeptShare * Distance(self, target);
 }
 
-Vec3 MeleeAttackerEnemyBehavior::CalculatePositionAroundPlayer(Vec3 self, Vec3 target) const
+Vec3 MeleeAttackerEnemyBehavior::CalculatePositionAroundPlayer(Vec3 selfPosition, Vec3 positionOfATarget) const
 {
-    return DrawPointAround(target, self, Length(Flatten(self - target)) * HopShare);
+    return DrawPointAround(
+        positionOfATarget, selfPosition, Length(Flatten(selfPosition - positionOfATarget)) * HopShare);
 }
 
 void MeleeAttackerEnemyBehavior::OnKeptDestination(const EnemyBehaviorContext& context)

@@ -8,7 +8,7 @@ namespace Game::Scripts::Gameplay::Units::EnemyBehaviors {
 class MeleeAttackerEnemyBehavior final : public AttackerEnemyBehavior {
 private:
     bool IsAtGoodDistance(Vec3 self, Vec3 destination, Vec3 target) const override;
-    Vec3 CalculatePositionAroundPlayer(Vec3 self, Vec3 target) const override;
+    Vec3 CalculatePositionAroundPlayer(Vec3 selfPosition, Vec3 positionOfATarget) const override;
     void OnKeptDestination(const EnemyBehaviorContext& context) override;
 
     float _lastTimeCheckedBreakableItems = 0;

@@ -25,9 +25,9 @@ bool RangedAttackerEnemyBehavior::IsAtGoodDistance(Vec3 self, Vec3 destination, 
         && Distance(destination, self) > ArrivalDistance;
 }
 
-Vec3 RangedAttackerEnemyBehavior::CalculatePositionAroundPlayer(Vec3 self, Vec3 target) const
+Vec3 RangedAttackerEnemyBehavior::CalculatePositionAroundPlayer(Vec3 selfPosition, Vec3 positionOfATarget) const
 {
-    return DrawPointAround(target, self, _config.DesiredDistanceToPlayer);
+    return DrawPointAround(positionOfATarget, selfPosition, _config.DesiredDistanceToPlayer);
 }
 
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     bool IsAtGoodDistance(Vec3 self, Vec3 destination, Vec3 target) const override;
-    Vec3 CalculatePositionAroundPlayer(Vec3 self, Vec3 target) const override;
+    Vec3 CalculatePositionAroundPlayer(Vec3 selfPosition, Vec3 positionOfATarget) const override;
 
     const RangedAttackerEnemyBehaviorConfig& _config;
 };

@@ -19,8 +19,8 @@ constexpr float NumberHeight = 2;
 
 CustomDamageDealer& CustomDamageDealer::Empty()
 {
-    static CustomDamageDealer empty;
-    return empty;
+    static CustomDamageDealer defaultDamageDealer;
+    return defaultDamageDealer;
 }
 
 CustomDamageDealer::CustomDamageDealer(
