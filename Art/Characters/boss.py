@@ -1,10 +1,9 @@
 """The boss: an antlered giant of a lumberjack, half forest by now, with a tree trunk for a mallet."""
 from Kit import GLOW, PLAIN, palette, rgb
 from Kit.animation import ease_out, keyframes, layered, overshoot, wave
-
-from biped import Biped, Gait, controls
-from enemy_clips import SQUASH, STRETCH, Enemy
-from parts import BONE, MOUTH, egg, fangs, fist, glaring_eyes, horn, legs, limb, strap, toadstool
+from Characters.biped import Biped, Gait, controls
+from Characters.enemy_clips import SQUASH, STRETCH, Enemy
+from Characters.parts import BONE, MOUTH, egg, fangs, fist, glaring_eyes, horn, legs, limb, strap, toadstool
 
 SKIN = '7FC4A8'
 FLANNEL, CHECK = 'E84238', '7A1C32'

@@ -1,7 +1,6 @@
 """Exports the characters and weapons: all of them, or those named on the command line."""
 from Kit import MODELS, arguments
-
-from cast import CHARACTERS, WEAPONS
+from Characters.cast import CHARACTERS, WEAPONS
 
 MAX_BONES = 24
 

@@ -1,11 +1,5 @@
 """Every character and weapon: its name, the function that makes it and the most triangles it may have."""
-import boss
-import chasers
-import specialists
-import survivor
-import walkers
-import weapons
-import zombie_hand
+from Characters import boss, chasers, specialists, survivor, walkers, weapons, zombie_hand
 
 COMMON, BIG = 800, 2500
 

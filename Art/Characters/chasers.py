@@ -1,10 +1,10 @@
 """The enemies that run at something: runner, charger, bomber and thief."""
 from Kit import GLOW, PLAIN, palette, rgb
 from Kit.animation import blend, ease_in, ease_out, keyframes, layered, overshoot, wave
-
-from biped import Biped, Gait, controls
-from enemy_clips import FORWARDS, SQUASH, Enemy
-from parts import BONE, FACING_FRONT, MOUTH, TOOTH, bulging_eye, claws, egg, fangs, glaring_eyes, horn, legs, rags
+from Characters.biped import Biped, Gait, controls
+from Characters.enemy_clips import FORWARDS, SQUASH, Enemy
+from Characters.parts import (BONE, FACING_FRONT, MOUTH, TOOTH, bulging_eye, claws, egg, fangs, glaring_eyes, horn,
+                              legs, rags)
 
 
 def _thin_arms(figure, body, sleeve, skin, nails=None):

@@ -2,8 +2,7 @@
 from Kit import Model
 from Kit.animation import (Clip, bone_matrices, channel, ease_in, ease_out, keyframes, layered, linear, overshoot,
                            spring, wave)
-
-from biped import controls
+from Characters.biped import controls
 
 ARM_CONTROLS = ('Swing', 'Elbow', 'Wrist')
 LOAD_BEARING = ('Chest', 'Neck', 'Hips', 'FootL', 'FootR')

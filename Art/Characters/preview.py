@@ -6,15 +6,14 @@
 from math import radians, sin
 
 from Kit import PREVIEWS, Model, Stage, arguments
+from Characters.cast import CHARACTERS, WEAPONS
+from Characters.survivor import ARMOUR_NODES
 
-from cast import CHARACTERS, WEAPONS
-
-ARMOUR = ('Helmet', 'Vest', 'Boots')
 WEAPON_FOR_CLIP = {'Rifle': 'Ak', 'Shotgun': 'PumpShotgun', 'Mine': 'Wrench', 'WakeUp': None, 'Carry': None}
 POSES_PER_STRIP = 10
 
 
-def show(stage, model, clip, time, position, heading, scale=1, hide=ARMOUR):
+def show(stage, model, clip, time, position, heading, scale=1, hide=ARMOUR_NODES):
     pose = model.clip(clip).motion(time)
     stage.add(model, position, (0, 0, heading), scale, pose=pose, hide=hide)
     sockets = {node.name for node in model.nodes}
@@ -34,7 +33,8 @@ def line_up(name, pitch, heading):
         for column, character in enumerate(names):
             position = (column * spacing - 7.4, height / sin(radians(pitch)), 0)
             clip = 'AimRifle' if character == 'Survivor' else 'Idle'
-            show(stage, CHARACTERS[character][0](), clip, 0, position, heading, hide=('Cap',) if row else ARMOUR)
+            show(stage, CHARACTERS[character][0](), clip, 0, position, heading,
+                 hide=('Cap',) if row else ARMOUR_NODES)
     show(stage, CHARACTERS['Boss'][0](), 'Idle', 0, (6.3, 2.9 / sin(radians(pitch)) - 1, 0), heading, 0.7)
     stage.render(PREVIEWS / f'{name}.png')
 

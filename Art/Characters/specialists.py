@@ -1,11 +1,10 @@
 """The enemies of the later areas: lobber, brute, leaper and summoner."""
 from Kit import GLOW, PLAIN, palette, rgb
-from Kit.animation import ease_in, ease_out, overshoot, spring
-
-from biped import Biped, Gait, controls
-from enemy_clips import FORWARDS, SQUASH, STRETCH, Enemy
-from parts import (BONE, FACING_FRONT, MOUTH, PUPIL, TOOTH, bulging_eye, claws, egg, fangs, fist, legs, limb,
-                   strap, toadstool)
+from Kit.animation import ease_in, ease_out, spring
+from Characters.biped import Biped, Gait, controls
+from Characters.enemy_clips import FORWARDS, SQUASH, STRETCH, Enemy
+from Characters.parts import (FACING_FRONT, MOUTH, PUPIL, TOOTH, bulging_eye, claws, egg, fangs, fist, legs, limb,
+                              strap, toadstool)
 
 
 def lobber():

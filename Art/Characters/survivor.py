@@ -1,15 +1,15 @@
 """The survivor: a bearded road-tripper, with the armour that he can earn as meshes of their own."""
 from Kit import GLOW, PLAIN, Model, palette
 from Kit.palette import CREAM, INK, LEATHER, WHITE
-
-import survivor_clips
-from parts import MOUTH, egg, limb, strap
-from survivor_clips import BODY
+from Characters import survivor_clips
+from Characters.parts import MOUTH, egg, limb, strap
+from Characters.survivor_clips import BODY
 
 SKIN, COAT = palette.SURVIVOR_SKIN, palette.SURVIVOR_COAT
 HAIR = '8A4622'
 JEANS = '35599F'
 ARMOUR = '7389C2'
+ARMOUR_NODES = ('Helmet', 'Vest', 'Boots')
 
 
 def _limbs(figure):

@@ -2,8 +2,7 @@
 from mathutils import Vector
 
 from Kit.animation import Clip, ease_in, ease_out, keyframes, layered, overshoot, spring, wave
-
-from biped import Biped, Gait, controls
+from Characters.biped import Biped, Gait, controls
 
 BODY = Biped(hip_height=0.58, hip_width=0.16, shoulder=(0.33, 0, 0.38), upper_arm=0.26, forearm=0.27, neck=(0, 0, 0.5),
              head_tip=15, extras=(
@@ -22,9 +21,10 @@ def _face(frown=0, raised=0, eyes=1, mouth=(1, 1)):
 
 
 SHUT = 0.01
-FACES = {'Neutral': _face(4), 'Angry': _face(18, -0.015, 0.92, (0.85, 0.8)), 'Scared': _face(-20, 0.04, 1.25, (0.6, 2.1)),
-         'Happy': _face(-3, 0.03, 0.9, (1.35, 1.9)), 'Asleep': _face(-10, -0.02, SHUT, (0.5, 0.8)),
-         'Groggy': _face(-6, -0.02, 0.5, (0.7, 0.6)), 'Yawning': _face(-18, 0.02, SHUT, (0.7, 2.2))}
+FACES = {'Neutral': _face(4), 'Angry': _face(18, -0.015, 0.92, (0.85, 0.8)),
+         'Scared': _face(-20, 0.04, 1.25, (0.6, 2.1)), 'Happy': _face(-3, 0.03, 0.9, (1.35, 1.9)),
+         'Asleep': _face(-10, -0.02, SHUT, (0.5, 0.8)), 'Groggy': _face(-6, -0.02, 0.5, (0.7, 0.6)),
+         'Yawning': _face(-18, 0.02, SHUT, (0.7, 2.2))}
 
 STANDING = controls(Hips_move=(0, 0, -0.015), Step=(0.02, 0, 0), Toe=(0, 0, 10), ReachL=(0.46, -0.05, -0.07),
                     ReachR=(-0.47, -0.14, 0), GripR=(18, 0, -6), **FACES['Neutral'])

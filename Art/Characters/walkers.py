@@ -1,9 +1,8 @@
 """The common zombie, in three looks that share one body, and the head that comes off it."""
 from Kit import GLOW, PLAIN, Mesh, Model, palette, rgb
-
-from biped import Biped, Gait, controls
-from enemy_clips import Enemy
-from parts import MOUTH, TOOTH, bulging_eye, claws, legs, rags
+from Characters.biped import Biped, Gait, controls
+from Characters.enemy_clips import Enemy
+from Characters.parts import MOUTH, TOOTH, bulging_eye, claws, legs, rags
 
 JAW = (0, 0, 0.08)
 HEAD_CENTRE = (0, 0, 0.33)

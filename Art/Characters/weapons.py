@@ -4,8 +4,7 @@ from math import cos, radians, sin
 from Kit import GLOW, PLAIN, Mesh, Model, palette
 from Kit.animation import Clip, ease_out, keyframes, spring
 from Kit.palette import CHROME, IRON, LEATHER, STEEL
-
-from parts import FACING_FRONT, TOOTH
+from Characters.parts import FACING_FRONT, TOOTH
 
 STOCK = 'D98440'
 BRIGHT_STEEL = 'DCE4F2'

@@ -4,8 +4,7 @@ from math import cos, sin, tau
 
 from Kit import Mesh, Model, palette
 from Kit.animation import Clip, ease_in, ease_out, keyframes, layered, overshoot, spring, wave
-
-from parts import BONE, bulging_eye
+from Characters.parts import BONE, bulging_eye
 
 SKIN = '9FD98A'
 SOIL = '6B5040'

@@ -1,21 +1,10 @@
 """The subjects of the icons that are made of characters, their armour and their weapons."""
-import sys
-
-from Kit import GLOW, ROOT, palette
+from Kit import GLOW, palette
 from Kit.mesh import ZERO
+from Characters import boss, survivor, survivor_clips, walkers, weapons
+from Characters.parts import MOUTH
 from Icons.studio import compose, flatten, presented
 from Props.pieces import arch, front_decal, star
-
-sys.path.append(str(ROOT / 'Art' / 'Characters'))
-
-import boss
-import survivor
-import survivor_clips
-import walkers
-import weapons
-from parts import MOUTH
-
-ARMOUR = ('Helmet', 'Vest', 'Boots')
 
 
 def head(model, pose, hide=()):
@@ -56,7 +45,7 @@ def angry(mesh):
 def survivor_portrait(mood, roll=0, flourish=None):
     """His head in a mood, with what `flourish` draws on it to make the mood plain at a small size."""
     model, pose = survivor.build(), survivor_clips.portrait(mood)
-    mesh = head(model, pose, ARMOUR)
+    mesh = head(model, pose, survivor.ARMOUR_NODES)
     if flourish:
         mesh.matrix = model.matrix_of('Neck', pose).to_3x3().to_4x4()
         flourish(mesh)

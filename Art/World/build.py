@@ -7,18 +7,9 @@
 import random
 
 from Kit import ASSETS, MODELS, arguments
-
-import clearing
-import forest
-import graveyard
-import junkyard
-import lab
-import nature
-import preview
-import terrain
-import walls
-from layout import AREAS
-from world import PROPS, TREES, World
+from World import clearing, forest, graveyard, junkyard, lab, nature, preview, terrain, walls
+from World.layout import AREAS
+from World.world import PROPS, TREES, World
 
 AREA_SCRIPTS = (clearing, junkyard, graveyard, lab)
 STORY_ROOM = 0.9  # Radius kept clear of scenery round each thing that the story places.

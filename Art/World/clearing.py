@@ -4,12 +4,10 @@ from math import cos, sin, tau
 from random import uniform
 
 from Kit import GLOW, PLAIN, palette
-
-import forest
-import nature
-from layout import BEDROLL, CAMPFIRE, CLEARING, WEST_ROAD, rim
-from terrain import STAIN, blob, dirt, puddle, road_distance, soil, tracks
-from world import GROUND, PROPS, TREES, halo
+from World import forest, nature
+from World.layout import BEDROLL, CAMPFIRE, CLEARING, WEST_ROAD, rim
+from World.terrain import STAIN, blob, dirt, puddle, road_distance, soil, tracks
+from World.world import GROUND, PROPS, TREES, halo
 
 POST, FIRELIGHT = '8F6A4A', 'FFA43C'
 

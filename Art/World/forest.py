@@ -3,10 +3,10 @@ import random
 from math import cos, sin, tau
 from random import uniform
 
-import nature
-from layout import AREAS, GRAVEYARD, JUNKYARD, LAB, PASSAGES, floor_distance, nearest_area, rim
-from terrain import EXTENT, SETTLED, SPOT, blob, grass, open_distance, road_distance, wobble
-from world import DETAILS, HIDDEN_PER_HEIGHT, TREES, rising_area_at, scatter
+from World import nature
+from World.layout import AREAS, GRAVEYARD, JUNKYARD, LAB, PASSAGES, floor_distance, nearest_area, rim
+from World.terrain import EXTENT, SETTLED, SPOT, blob, grass, open_distance, road_distance, wobble
+from World.world import DETAILS, HIDDEN_PER_HEIGHT, TREES, rising_area_at, scatter
 
 FOLIAGE = {JUNKYARD: nature.DRY, GRAVEYARD: nature.COLD, LAB: nature.SICKLY}
 EDGE_DEPTH = 4.5  # Pines this near to open ground get the fine mesh.

@@ -4,12 +4,10 @@ from math import cos, pi, sin
 from random import uniform
 
 from Kit import GLOW, PLAIN, palette, rgb
-
-import forest
-import nature
-from layout import GRAVEYARD, rim
-from terrain import PAVING, blob_outline, dirt, road_distance
-from world import GROUND, PROPS, halo, headroom, scatter
+from World import forest, nature
+from World.layout import GRAVEYARD, rim
+from World.terrain import PAVING, blob_outline, dirt, road_distance
+from World.world import GROUND, PROPS, halo, headroom, scatter
 
 STONE, DARK_STONE, CARVING, IRON = 'A0A8C4', '7A84A4', '505878', '4A4668'
 COLD_LIGHT, CANDLE_LIGHT = '4FE8C8', 'FFB050'

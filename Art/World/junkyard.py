@@ -3,12 +3,10 @@ import random
 from random import uniform
 
 from Kit import GLOW, PLAIN, mix, palette, rgb
-
-import forest
-import nature
-from layout import JUNKYARD, rim
-from terrain import blob_outline, grass, puddle, road_distance, soil, tracks
-from world import GROUND, PROPS, halo, headroom
+from World import forest, nature
+from World.layout import JUNKYARD, rim
+from World.terrain import blob_outline, grass, puddle, road_distance, soil, tracks
+from World.world import GROUND, PROPS, halo, headroom
 
 PAINTS = ('4A9A9C', 'C9A040', '5C7FB8', '9A5C8C', '8C9A6A', 'B0684A')
 SHEETS = ('A8603E', '8A4A36', '6C8496', '4A8C8C', 'B88A48')

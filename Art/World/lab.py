@@ -3,15 +3,13 @@ import random
 from math import cos, floor, radians, sin
 from random import uniform
 
-from Kit import GLOW, PLAIN, mix, palette, rgb
 from mathutils import Vector
 
-import forest
-import junkyard
-import nature
-from layout import LAB, rim
-from terrain import PAINT, PAVING, RUT, STAIN, Road, flat, smoothstep, square, wobble
-from world import DETAILS, GROUND, PROPS, halo
+from Kit import GLOW, PLAIN, mix, palette, rgb
+from World import forest, junkyard, nature
+from World.layout import LAB, rim
+from World.terrain import PAINT, PAVING, RUT, STAIN, Road, flat, smoothstep, square, wobble
+from World.world import DETAILS, GROUND, PROPS, halo
 
 CONCRETE, PANEL, TRIM, HAZARD, DARK = '8C9AA8', 'B8C8D0', '2F8C94', 'E8B830', '2A2C44'
 GOO, DEEP_GOO, SPARK = '9CFF4C', '1FA85A', '7FE8FF'

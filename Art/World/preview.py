@@ -2,8 +2,7 @@
 from math import cos, radians, sin
 
 from Kit import PREVIEWS, Mesh, Stage, transform
-
-from world import PROPS, RISING_AREAS, TREES
+from World.world import PROPS, RISING_AREAS, TREES
 
 PITCH = radians(50)
 PHONE, DESKTOP = (13, 23, 42), (34, 20, 40)  # Width and height in units, pixels to the unit.

@@ -5,12 +5,12 @@ from functools import lru_cache
 from math import cos, exp, hypot, sin, tau
 from random import uniform
 
-from Kit import GLOW, mix, palette, rgb
 from mathutils import Vector, noise
 
-import nature
-from layout import CAMPFIRE, FORD, GLADES, GRAVEYARD, JUNKYARD, LAB, floor_distance, highway_z
-from world import DETAILS, GROUND, RISING_AREAS, hollow_at, rising_area_at, scatter
+from Kit import GLOW, mix, palette, rgb
+from World import nature
+from World.layout import CAMPFIRE, FORD, GLADES, GRAVEYARD, JUNKYARD, LAB, floor_distance, highway_z
+from World.world import DETAILS, GROUND, RISING_AREAS, hollow_at, rising_area_at, scatter
 
 EXTENT = (-80, -40, 80, 72)
 SETTLED = (-56, -18, 56, 52)  # The part of it that is seen from close by.

@@ -2,7 +2,7 @@
 from itertools import combinations
 from math import atan2, cos, degrees, hypot, sin, tau
 
-from layout import AREAS, CLEARING, PASSAGES, Cover, solid_edges
+from World.layout import AREAS, CLEARING, PASSAGES, Cover, solid_edges
 
 HEIGHT = 3
 THICKNESS = 2

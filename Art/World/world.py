@@ -8,8 +8,7 @@ from collections import defaultdict
 from math import ceil, cos, floor, hypot, radians, sin, tan, tau
 
 from Kit import BLEND, Mesh, Model
-
-from layout import AREAS, floor_distance, nearest_area
+from World.layout import AREAS, floor_distance, nearest_area
 
 GROUND, TREES, PROPS, DETAILS = GROUPS = ('Ground', 'Trees', 'Props', 'Details')
 TILE = 8
