@@ -1,4 +1,6 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/PhysicsBody.h"
+#include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 #include "Game/Scripts/Gameplay/Units/EnemyGuardSpawner.h"
 #include "Tests/Support/EnemyArenaTest.h"
@@ -167,12 +169,17 @@ TEST_F(EnemyCastTest, TheWholeCastFightsAndLeavesNothingBehind)
         CurrencyPickup::DestroyAll();
         Pass();
     };
-    const auto countLooseObjects = [] {
-        return std::ranges::count_if(Service<Scene>().FindAll<Component>(), [](const Component* component) {
-            return !component->Object().GetComponentInParent<EnemyUnit>() || component->GetComponent<EnemyModel>();
+    // The level is left out, as the fight may break its props; so are the pools of sounds and enemies.
+    const SceneObject& level = Resolve<Map>().Object().Root();
+    const auto countLooseObjects = [&] {
+        return std::ranges::count_if(Service<Scene>().FindAll<Component>(), [&](const Component* component) {
+            SceneObject& object = component->Object();
+            if (&object.Root() == &level || object.GetComponent<AudioSource>())
+                return false;
+            return !object.GetComponentInParent<EnemyUnit>() || object.GetComponent<EnemyModel>();
         });
     };
-    fight(true); // Warms the pools of sounds.
+    fight(true); // Warms the other pools.
     PlayFor(5);
     const auto before = countLooseObjects();
     fight(false);
