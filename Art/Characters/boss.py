@@ -128,7 +128,7 @@ def build():
                   step_event='Step')
     enemy.slam(wrist=62)
     enemy.slam('Attack1', impact=0.5, wrist=62)
-    enemy.throw('L')
+    enemy.throw_rock('L')
     enemy.leap()
     _spin(enemy)
     _roar(enemy)

@@ -36,14 +36,14 @@ class Enemy(Model):
         self.clips = [clip for clip in self.clips if clip.name != name]
         self.clips.append(Clip(name, length, lambda time: self.body.solve(motion(time)), events or {}))
 
-    def act(self, name, *keys):
+    def act(self, name, *keys, events=None):
         """Adds a clip of keyframes in which the head and wrists trail a moment behind the rest."""
         motion, length = keyframes(*keys), keys[-1][0]
 
         def with_drag(time):
             pose, late = motion(time), motion(max(0, time - min(0.05, length - time)))
             return {**pose, **{part: channel(late, part) for part in ('Neck', 'WristL')}}
-        self.animate(name, length, with_drag)
+        self.animate(name, length, with_drag, events)
 
     def _spawn(self):
         depth = max(vertex.position.z for node in self.nodes for vertex in node.mesh.vertices) / self.body.size
@@ -149,7 +149,7 @@ class Enemy(Model):
             (1.25, self.pose(Chest=(-4, 0, -6), StepR=(0, -0.04, 0.04))),
             (1.5, self.pose()))
 
-    def throw(self, hand='R'):
+    def throw(self, hand='R', events=None):
         """Scoops something up and bowls it overarm, letting go at 0.7 s."""
         free, turn = ('L', 1) if hand == 'R' else ('R', -1)
 
@@ -167,7 +167,12 @@ class Enemy(Model):
                             **{'Step' + free: (0, -0.12, 0.16)})),
             (0.7, throwing(20, 16, (130, 10, 0), 0, Jaw=32, Root_scale=(0.96, 0.96, 1.06), **stride), ease_in),
             (0.95, throwing(34, 28, (55, 0, -15), 10, Jaw=12, **stride), overshoot),
-            (1.4, self.pose()))
+            (1.4, self.pose()), events=events)
+
+    def throw_rock(self, hand='R'):
+        """A throw that tells the game where and when to show the rock."""
+        self.socket('Rock', (0, 0, -0.6 * self.body.size), parent='Hand' + hand)
+        self.throw(hand, {'Scoop': [0.16], 'Release': [0.67]})
 
     def leap(self):
         """The three clips of a jump; the game moves the body along the arc."""

@@ -106,7 +106,7 @@ def brute():
     stance = controls(Hips_move=(0, 0, -0.05), Chest=7, Neck=-12, Swing=(8, 22, 0), Elbow=42)
     enemy = Enemy(body, [figure], stance, Gait(1.5, 28, lift=0.15, bounce=0.05, crouch=0.08), arm_swing=20)
     enemy.slam()
-    enemy.throw()
+    enemy.throw_rock()
     return enemy
 
 

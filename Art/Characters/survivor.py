@@ -8,7 +8,7 @@ from Characters.survivor_clips import BODY
 SKIN, COAT = palette.SURVIVOR_SKIN, palette.SURVIVOR_COAT
 HAIR = '8A4622'
 JEANS = '35599F'
-ARMOUR = '7389C2'
+ARMOUR = 'FF9A1F'  # Armour keeps his blue and yellow, by which he is found in a crowd.
 ARMOUR_NODES = ('Helmet', 'Vest', 'Boots')
 
 
@@ -96,10 +96,10 @@ def _cap():
 def _helmet():
     figure = BODY.figure('Helmet')
     with figure.on('Hat'), figure.at(rotation=(-11, 0, 0)):
-        figure.lathe([(0.53, -0.04), (0.46, 0.04), (0.42, 0.22), (0.25, 0.36), (0, 0.39)], (0, 0, 0), palette.CHROME,
-                     sides=12, low='6F82B0')
+        figure.lathe([(0.53, -0.04), (0.46, 0.04), (0.42, 0.22), (0.25, 0.36), (0, 0.39)], (0, 0, 0), '4DB8FF',
+                     sides=12, low=palette.SURVIVOR_CAP)
         figure.slab([(-0.42, 0.2), (-0.27, 0.41), (0, 0.46), (0.27, 0.41), (0.46, 0.16)], 0.13, (0, 0, 0),
-                    palette.SURVIVOR_CAP, (0, 0, 90))
+                    COAT, (0, 0, 90))
         figure.rod((0, -0.38, 0.16), (0, -0.52, 0.17), 0.1, 0.12, palette.IRON, sides=8)
         figure.dot(0.09, 0.09, (0, -0.53, 0.17), 'FFF3A8', material=GLOW)
     return figure
@@ -110,7 +110,7 @@ def _vest():
     with figure.on('Chest'):
         figure.box((0.67, 0.54, 0.46), (0, 0, 0.24), ARMOUR, bevel=0.1)
         for x in (-0.14, 0.14):
-            figure.box((0.2, 0.08, 0.17), (x, -0.29, 0.17), 'C9B878', bevel=0)
+            figure.box((0.2, 0.08, 0.17), (x, -0.29, 0.17), CREAM, bevel=0)
     for sign in figure.both('Arm'):
         figure.lathe([(0.2, -0.08), (0.17, 0.08), (0, 0.17)], (sign * 0.02, 0, 0), ARMOUR, (0, sign * 20, 0), 7)
     return figure

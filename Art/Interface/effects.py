@@ -113,12 +113,6 @@ def plus(canvas):
     canvas.solid(placed(shapes.PLUS, scale=1.35), SHADED, outline=0)
 
 
-def grunt_mark(canvas):
-    heads = shapes.disc(-26, 32, 16) + shapes.disc(24, 22, 16)
-    canvas.solid(heads + line('M-14 30L-14-30M36 20L36-40', 8) + path('M-14-32L36-42L36-27L-14-17Z', 8), SHADED,
-                 lip=0.6)
-
-
 def crack(canvas):
     chance = random.Random(11)
     for branch in range(7):
@@ -162,7 +156,7 @@ def trail():
 
 def sprites():
     yield from icons(128, [soft_glow, spark_streak, star, hit_burst, muzzle_flash, smoke_puff, flame, bubble,
-                           shard, plus, grunt_mark, chevron_strip, floor_dot, floor_arrow])
+                           shard, plus, chevron_strip, floor_dot, floor_arrow])
     yield from icons(256, [disc, ring, soft_ring, dashed_ring, target_ring, warning_rim, crit_burst, splat, crack,
                            scorch])
     yield from icons(768, [thin_ring])

@@ -1,7 +1,8 @@
 """The small pictures on buttons and in the HUD, and the language flags."""
 from Interface.canvas import (BLUE, GOLD, GREEN, INK, PINK, PURPLE, RED, SKIN, SKY, SLATE, SNOW, STEEL, WHITE, WOOD,
                               Canvas, Sprite, icons, lowered)
-from Interface.shapes import ARROW, CHECK, arc, around, box, circling_arrow, disc, line, mirrored, path, placed, star
+from Interface.shapes import (ARROW, CHECK, HEART, arc, around, box, circling_arrow, disc, line, mirrored, path, placed,
+                              star)
 
 FLAG_RED, FLAG_BLUE = 'E23A3E', '2A55B8'
 # Stripes as (colour, share of the flag), and whether they stand upright.
@@ -114,6 +115,10 @@ def timeline_chest_off(canvas):
     spent(canvas, timeline_chest_on)
 
 
+def heart(canvas):
+    canvas.solid(HEART, RED)
+
+
 def skull(canvas):
     canvas.solid(box(0, -10, 84, 68, 33) + box(0, 26, 50, 34, 10), SNOW)
     canvas.flat(mirrored(disc(18, -5, 12.5)) + path('M0 9L5 18L-5 18Z', 3) + mirrored(line('M8 30L8 43', 3.5)), INK)
@@ -177,7 +182,7 @@ def flag(code):
 def sprites():
     yield from icons(128, [gear, close, sound_on, sound_off, vibration_on, vibration_off, ad_badge, reroll, take_all,
                            drop, lens, checkmark, timeline_zombie_on, timeline_zombie_off, timeline_chest_on,
-                           timeline_chest_off, tap_arrow, tap_hand, skip, lock, drop_down_arrow])
+                           timeline_chest_off, tap_arrow, tap_hand, skip, lock, drop_down_arrow, heart])
     yield from icons(384, [skull, trophy])
 
 

@@ -103,7 +103,8 @@ Quad QuadOf(const ParticleEmitter& emitter, const Particle& particle, const Part
     const Vec3 up = (planeUp * std::cos(angle) - planeRight * std::sin(angle)) * (height / 2);
 
     if (isOnGround) {
-        position.y = 0;
+        // What is carried by something under the ground stays down there with it.
+        position.y = emitter.local ? std::min(position.y, 0.0f) : 0;
     } else {
         if (emitter.gravity > 0)
             position.y = std::max(position.y, height * RestingHeight);

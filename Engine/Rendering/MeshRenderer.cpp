@@ -37,6 +37,7 @@ void MeshRenderer::Describe(Fields& fields)
     fields.Data("blobRadius", _blobRadius);
     fields.Data("spin", _spin);
     fields.Data("emission", _emission);
+    fields.Data("emissionScale", _emissionScale);
     fields.Data("tint", _tint);
     fields.Data("dither", _dither);
     fields.Check(HasNodes(_part.model, _part.nodes), "nodes", "nodes of the model");

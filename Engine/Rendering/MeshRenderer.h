@@ -37,6 +37,7 @@ struct ModelPart {
 ///       showsThrough: false        # seen faintly through whatever covers it
 ///       blobRadius: 0.55           # or [x, z]: a soft patch on the ground below; the only shadow at low quality
 ///       spin: 170                  # degrees a second about its own y, from a random angle; only the picture turns
+///       emissionScale: 1           # how much of "_Emission" shows
 ///       tint: FFFFFF               # the first values of the properties; also `emission` and `dither`
 class MeshRenderer final : public Component, public RosterMember<MeshRenderer> {
 public:
@@ -67,6 +68,7 @@ private:
     float _spin = 0;
     float _spinStart = 0;
     Color _emission = Colors::Black;
+    float _emissionScale = 1;
     Color _tint = Colors::White;
     float _dither = 0;
     Ref<ModelPose> _pose;

@@ -133,7 +133,8 @@ void MeshQueue::Gather(const MeshRenderer& renderer, const FrameSetup& frame, Me
     if (renderer._tint != Colors::White)
         instance.tint = glm::convertSRGBToLinear(Vec3(renderer._tint.r, renderer._tint.g, renderer._tint.b));
     instance.dither = 1 - opacity;
-    instance.emission = {renderer._emission.r, renderer._emission.g, renderer._emission.b};
+    instance.emission =
+        Vec3(renderer._emission.r, renderer._emission.g, renderer._emission.b) * renderer._emissionScale;
     instance.edgeShade = frame.lighting.meshEdgeShade;
     instance.SetOutline(renderer._outline, frame.lighting);
     if (part.posed) {

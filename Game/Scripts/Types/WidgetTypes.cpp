@@ -1,5 +1,6 @@
 #include "Game/Scripts/Types/Types.h"
 #include "Game/Scripts/Utils/UserInterface/CenteredLayoutGroup.h"
+#include "Game/Scripts/Utils/UserInterface/JoinTopRow.h"
 #include "Game/Scripts/Utils/UserInterface/NonDrawGraphic.h"
 #include "Game/Scripts/Utils/UserInterface/ShrinkToScreenWidth.h"
 #include "Game/Scripts/Utils/UserInterface/UIAnimationPreset.h"
@@ -16,8 +17,8 @@ namespace Game::Scripts {
 
 void RegisterWidgetTypes(TypeRegistry& types)
 {
-    types.Add<CenteredLayoutGroup, NonDrawGraphic, ShrinkToScreenWidth, UIAnimationPreset, UIBar, UIBarWithDelay,
-        UIButton, UIElement, UIImage, UIPanel, UIText, UIToggleImage>();
+    types.Add<CenteredLayoutGroup, JoinTopRow, NonDrawGraphic, ShrinkToScreenWidth, UIAnimationPreset, UIBar,
+        UIBarWithDelay, UIButton, UIElement, UIImage, UIPanel, UIText, UIToggleImage>();
 }
 
 }

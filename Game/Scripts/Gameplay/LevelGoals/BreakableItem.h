@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Scripts/Gameplay/LevelGoals/IBreakable.h"
 
@@ -44,6 +45,7 @@ private:
 
     void Break();
     void ShowDamage();
+    Task<> ShowBarUntilLeftAlone();
 
     int _totalHits = 0;
     Ref<UIBar> _healthDisplay;
@@ -58,6 +60,8 @@ private:
     int _hitsLeft = 0;
     Template<> _drop;
     float _dropChance = 0;
+    bool _isBarShown = false;
+    float _hideBarAt = 0;
 };
 
 }

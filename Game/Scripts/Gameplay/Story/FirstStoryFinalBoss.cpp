@@ -21,6 +21,7 @@
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Gameplay/Units/UnitsLifetimeController.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
 #include "Game/Scripts/Gameplay/UserInterface/OnScreenHints.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
@@ -258,6 +259,7 @@ void FirstStory::StageDriveAway(const std::vector<Ref<EnemyModel>>& bodies)
             body->Object().SetActive(false);
     }
     CurrencyPickup::DestroyAll();
+    _abilityManager->ClearAllOffers();
     _playerUnit->Object().SetActive(false);
     _goal->Car().PlayFinalDriveAnimation().Detach();
 }

@@ -5,8 +5,8 @@
 
 namespace Game::Scripts::Utils::UserInterface {
 
-/// Scales its object down while its rectangle is wider than the screen. A layout is chosen once, and the window may
-/// be narrower than that layout or become so. Nothing else may drive the object's scale.
+/// Scales its object down while its rectangle is wider than the screen. A window may be landscape and still
+/// narrower than the landscape layout. Nothing else may drive the object's scale.
 class ShrinkToScreenWidth final : public Component {
 private:
     void LateUpdate() override;

@@ -1,5 +1,6 @@
 #include "Game/Scripts/Utils/UserInterface/UIElement.h"
 
+#include "Engine/Async/Wait.h"
 #include "Engine/Platform/Device.h"
 
 namespace Game::Scripts::Utils::UserInterface {
@@ -52,8 +53,24 @@ void UIElement::PreviewDesktopRect()
 
 void UIElement::Awake()
 {
-    if (_useCustomRectForDesktop && Service<Device>().Aspect() > 1)
+    if (_useCustomRectForDesktop)
+        FollowScreenShape().Detach();
+}
+
+Task<> UIElement::FollowScreenShape()
+{
+    const auto isLandscape = [] { return Service<Device>().Aspect() > 1; };
+    const Rect phoneRect{Transform().AnchoredPosition(), Transform().Size()};
+    const Vec3 phoneScale = Object().LocalScale();
+    while (true) {
+        if (!isLandscape())
+            co_await WaitUntil(isLandscape);
         PreviewDesktopRect();
+        co_await WaitUntil([&] { return !isLandscape(); });
+        Transform().SetAnchoredPosition(phoneRect.position);
+        Transform().SetSize(phoneRect.size);
+        Object().SetLocalScale(phoneScale);
+    }
 }
 
 }

@@ -28,6 +28,8 @@ protected:
     void Awake() override;
 
 private:
+    Task<> FollowScreenShape();
+
     bool _useCustomRectForDesktop = false;
     Rect _desktopRect; ///< Anchored position and size.
     Vec3 _desktopLocalScale{1};

@@ -8,10 +8,13 @@ void AbilityStatusLayout::Describe(Fields& fields)
 {
     UIElement::Describe(fields);
     fields.Required("abilityStatusIcons", _abilityStatusIcons);
+    fields.Data("emptyNote", _emptyNote);
 }
 
 void AbilityStatusLayout::UpdateDisplay(const std::vector<const Ability*>& abilities)
 {
+    if (_emptyNote)
+        _emptyNote->SetActive(abilities.empty());
     _abilityStatusIcons.ReleaseAllActiveUnderParent();
     for (const Ability* ability : abilities) {
         AbilityStatusDisplay& icon = _abilityStatusIcons.Get();

@@ -20,6 +20,7 @@ public:
 
 private:
     ParentedTemplatePool<AbilityStatusDisplay> _abilityStatusIcons;
+    Ref<SceneObject> _emptyNote; ///< Shown when he has none.
 };
 
 }

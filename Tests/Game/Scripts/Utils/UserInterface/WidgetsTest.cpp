@@ -1,3 +1,4 @@
+#include "Engine/Platform/Device.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Game/Scripts/Launch.h"
 #include "Game/Scripts/Localization/Localizer.h"
@@ -119,6 +120,12 @@ TEST_F(WidgetsTest, TheDesktopRectangleIsForLandscapeScreensOnly)
         auto& element = CreateWidget<UIElement>("components: {RectTransform: {size: 10}, UIElement: "
                                                 "{useCustomRectForDesktop: true, desktopRect: [1, 2, 30, 40]}}");
         EXPECT_EQ(element.Transform().Size().x, width);
+
+        for (const auto& [resized, newWidth] : {std::pair{Vec2i(600, 900), 10}, {{1600, 900}, 30}}) {
+            Service<Device>().SetScreenSize(resized);
+            Step();
+            EXPECT_EQ(element.Transform().Size().x, newWidth);
+        }
     }
 }
 

@@ -13,6 +13,15 @@ void PlayerHealthDisplay::Describe(Fields& fields)
     fields.Required("heathAmount", _heathAmount);
     fields.Required("base", _base);
     fields.Data("offset", _offset);
+    fields.Data("lowHealthWarning", _lowHealthWarning);
+    fields.Data("lowHealth", _lowHealth);
+}
+
+void PlayerHealthDisplay::SetValue(float value)
+{
+    UIBar::SetValue(value);
+    if (_lowHealthWarning)
+        _lowHealthWarning->SetActive(value <= _lowHealth);
 }
 
 void PlayerHealthDisplay::SetTextValue(const std::string& health)

@@ -18,6 +18,7 @@ class PlayerHealthDisplay final : public UIBar {
 public:
     void Describe(Fields& fields) override;
 
+    void SetValue(float value) override;
     void SetTextValue(const std::string& health);
     void SetFollow(SceneObject& target) { _target = target; }
 
@@ -28,6 +29,8 @@ private:
     Ref<UIText> _heathAmount;
     Ref<RectTransform> _base;
     Vec3 _offset;
+    Ref<SceneObject> _lowHealthWarning;
+    float _lowHealth = 0; ///< The share of his health at and below which the warning shows.
     Ref<SceneObject> _target;
 };
 
