@@ -1,5 +1,6 @@
 #include "Game/Scripts/Gameplay/Story/FirstStory.h"
 
+#include "Engine/Navigation/Navigation.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/LevelGoals/FinalGoalCar.h"
 #include "Game/Scripts/Gameplay/LevelGoals/FixAnObjectGoal.h"
@@ -23,6 +24,8 @@ namespace Game::Scripts::Gameplay::Story {
 
 namespace {
 
+/// How far along the way the edge hint looks: just off the screen.
+constexpr float HintLeadDistance = 14;
 constexpr float WaveClearedPollSeconds = 0.25f;
 
 /// A chest for each offer that is due from `from` up to, but not at, `to` seconds into the wave.
@@ -32,6 +35,18 @@ void CreateDueOffers(AbilityManager& abilities, const WaveInfo& wave, float from
         if (offer.DelayBefore >= from && offer.DelayBefore < to)
             abilities.CreateAbilityOffer(false);
     }
+}
+
+/// None when the path ends sooner.
+std::optional<Vec3> PointAlong(const NavigationPath& path, float distance)
+{
+    for (std::size_t i = 1; i < path.corners.size(); ++i) {
+        const Vec3 leg = path.corners[i] - path.corners[i - 1];
+        if (distance < Length(leg))
+            return path.corners[i - 1] + Normalized(leg) * distance;
+        distance -= Length(leg);
+    }
+    return std::nullopt;
 }
 
 }
@@ -162,15 +177,24 @@ void FirstStory::SpawnFillerZombies(const FillerZombieDescription& description)
         _enemyFactory->Create(*description.Config, point->Position(), true);
 }
 
-/// For as long as an errand lasts. The edge hint hides by itself while the part is carried.
+/// For as long as an errand lasts. The hint follows the way to the part, as the straight line may lead into the
+/// forest, and hides while the part is carried.
 Task<> FirstStory::PointAtCarPart(CarPart part, const Sprite* icon, Task<> errand)
 {
-    const Ref<SceneObject> object = part.Item ? &part.Item->Object() : nullptr;
-    if (object)
-        _onScreenHints->AddItemTooLookAt(*object, icon);
+    const Ref<SceneObject> waypoint = SceneObject::Create("CarPartWaypoint");
+    _onScreenHints->AddItemTooLookAt(*waypoint, icon);
+    NavigationPath path;
+    while (!errand.IsDone()) {
+        waypoint->SetActive(part.Item && part.Item->Object().IsActive());
+        if (waypoint->IsActive()) {
+            Service<Navigation>().FindPath(_playerUnit->Position(), part.Item->Position(), path);
+            waypoint->SetPosition(PointAlong(path, HintLeadDistance).value_or(part.Item->Position()));
+        }
+        co_await NextFrame();
+    }
+    _onScreenHints->RemoveItemTooLookAt(waypoint);
+    waypoint->Destroy();
     co_await errand;
-    if (object)
-        _onScreenHints->RemoveItemTooLookAt(*object);
 }
 
 Task<> FirstStory::ShowGoal(GoalHintDescription description)

@@ -23,9 +23,11 @@
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
 #include "Game/Scripts/Gameplay/UserInterface/LosePanel.h"
+#include "Game/Scripts/Gameplay/UserInterface/OnScreenHints.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
 #include "Game/Scripts/Utils/FullscreenInteraction.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
+#include "Game/Scripts/Utils/UserInterface/UIImage.h"
 #include "Tests/Support/GameplayTest.h"
 
 namespace Tests {
@@ -335,6 +337,18 @@ TEST_F(FirstStoryTest, ARestartDuringASkipLeavesNothingBehind)
     EXPECT_NEAR(MasterDecibels(), 0, 0.01f);
     EXPECT_EQ(Resolve<CutsceneSkipFader>().Alpha(), 0);
     EXPECT_FALSE(Resolve<CutsceneSkipInterface>().Object().IsActive());
+}
+
+TEST_F(FirstStoryTest, FromTheCarTheHintToTheGasPointsAtTheJunkyardsGateNotIntoTheForest)
+{
+    StartAt(4);
+    ASSERT_TRUE(SweepUntil([] { return ShowsGoal() && IsFreePlay() && !Story().IsInCutscene(); }));
+    PutPlayerAt(BesideCar);
+    StepFor(2);
+    const auto hints = Resolve<OnScreenHints>().Object().GetComponentsInChildren<UIImage>();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_TRUE(hints[0]->Object().IsActive());
+    EXPECT_GT(hints[0]->Object().Up().y, 0.9f);
 }
 
 TEST_F(FirstStoryTest, TheBossEntersEvenWhenHisWayIsBlocked)
