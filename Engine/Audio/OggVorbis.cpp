@@ -14,6 +14,7 @@ namespace {
 // Offsets in a page's header, which is followed by a table of segment sizes and then by the segments.
 constexpr std::size_t PageFlags = 5;
 constexpr std::size_t PageFrameCount = 6;
+constexpr std::size_t PageChecksum = 22;
 constexpr std::size_t PageSegmentCount = 26;
 constexpr std::size_t PageHeaderSize = 27;
 constexpr std::uint64_t LastPageFlag = 4;
@@ -51,6 +52,29 @@ std::uint64_t LittleEndian(std::string_view bytes, std::size_t offset, std::size
     return value;
 }
 
+constexpr auto ChecksumTable = [] {
+    constexpr std::uint32_t Polynomial = 0x04c11db7;
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = byte << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            table[byte] = table[byte] << 1 ^ (table[byte] >> 31 ? Polynomial : 0);
+    }
+    return table;
+}();
+
+/// The checksum's own four bytes count as zeros.
+std::uint32_t ChecksumOf(std::string_view page)
+{
+    constexpr std::string_view Zeros("\0\0\0\0", 4);
+    std::uint32_t sum = 0;
+    for (const std::string_view part : {page.substr(0, PageChecksum), Zeros, page.substr(PageSegmentCount)}) {
+        for (const unsigned char byte : part)
+            sum = sum << 8 ^ ChecksumTable[sum >> 24 ^ byte];
+    }
+    return sum;
+}
+
 Page TakePage(std::string_view& rest)
 {
     Expect(Slice(rest, 0, 4) == "OggS", "expected an Ogg Vorbis sound");
@@ -62,6 +86,9 @@ Page TakePage(std::string_view& rest)
     const std::size_t bodyStart = PageHeaderSize + segmentSizes.size();
     const Page page{Slice(rest, bodyStart, bodySize), LittleEndian(rest, PageFrameCount, 8),
         (LittleEndian(rest, PageFlags, 1) & LastPageFlag) != 0};
+    // The decoder skips this check, and is not to be trusted with damaged data.
+    Expect(ChecksumOf(rest.substr(0, bodyStart + bodySize)) == LittleEndian(rest, PageChecksum, 4),
+        "the sound is damaged");
     rest.remove_prefix(bodyStart + bodySize);
     return page;
 }

@@ -12,10 +12,15 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 
 using namespace Engine;
 
 namespace {
+
+constexpr int InputsPerEngine = 3000;
+/// How an input refers to itself.
+constexpr std::string_view OwnName = "Input";
 
 /// The game decodes a sound only when it has a device to play it on, and logs what goes wrong.
 void Decode(std::string_view sound)
@@ -33,16 +38,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const Playtest::TemporaryFolder folder;
     Log::SetPrintLevel(Log::ELevel::Error);
-    const Runtime runtime({.assetFolders = {folder.Path(), FindAssetFolder()},
-        .saveFolder = folder.Path(),
-        .registerTypes = Game::Scripts::RegisterTypes});
+    // Loading what an input refers to takes far longer than the input, so an engine serves many, each under a new name.
+    static std::optional<Runtime> runtime;
+    static int count = 0;
+    if (count++ % InputsPerEngine == 0) {
+        runtime.emplace(RuntimeOptions{.assetFolders = {folder.Path(), FindAssetFolder()},
+            .saveFolder = folder.Path(),
+            .registerTypes = Game::Scripts::RegisterTypes});
+    }
     AssetLibrary& assets = Service<AssetLibrary>();
 
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string name = fmt::format("Input{}", count);
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (const std::size_t at = bytes.find(OwnName); at != std::string::npos)
+        bytes.replace(at, OwnName.size(), name);
+    std::filesystem::path file;
     const auto has = [&](std::string_view text) { return bytes.find(text) != std::string_view::npos; };
     const auto write = [&](std::string_view extension) {
-        std::ofstream(folder.Path() / fmt::format("Input{}", extension), std::ios::binary) << bytes;
-        return "Input";
+        file = folder.Path() / (name + std::string(extension));
+        std::ofstream(file, std::ios::binary) << bytes;
+        return name;
     };
     try {
         if (bytes.starts_with("glTF")) {
@@ -59,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const AssetError&) {
     }
-    std::filesystem::remove(folder.Path() / "Input.yaml"); // It would pass for the next picture's border.
+    std::filesystem::remove(file);
     return 0;
 }
