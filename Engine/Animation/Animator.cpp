@@ -32,8 +32,10 @@ void Animator::SetFloat(std::string_view name, float value)
 
 void Animator::SetTrigger(std::string_view name)
 {
-    if (float* stored = FindValue(name, EAnimatorParameter::Trigger))
+    if (float* stored = FindValue(name, EAnimatorParameter::Trigger)) {
         *stored = 1;
+        _triggers |= 1u << (stored - _values.data());
+    }
 }
 
 void Animator::Step(float delta)
@@ -45,7 +47,8 @@ void Animator::Step(float delta)
 
     std::uint32_t usedTriggers = 0;
     for (LayerPlayer& layer : _layers)
-        usedTriggers |= layer.Step(delta, events);
+        usedTriggers |= layer.Step(delta, _triggers, events);
+    _triggers &= ~usedTriggers;
     for (; usedTriggers != 0; usedTriggers &= usedTriggers - 1)
         _values[std::countr_zero(usedTriggers)] = 0;
     if (_pose)

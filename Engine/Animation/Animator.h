@@ -48,6 +48,7 @@ private:
     const AnimatorBinding* _binding = nullptr;
     Ref<ModelPose> _pose;
     std::array<float, AnimatorController::MaxParameters> _values{};
+    std::uint32_t _triggers = 0; ///< A bit for each one that is set: most transitions are ruled out by this alone.
     std::vector<LayerPlayer> _layers;
     Playhead::EventQueue _passedEvents;
 };

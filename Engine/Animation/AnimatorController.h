@@ -40,7 +40,7 @@ struct AnimatorCondition {
 struct AnimatorTransition {
     std::size_t to = 0;
     std::vector<AnimatorCondition> conditions;
-    std::uint32_t triggers = 0;    ///< A bit for each parameter that taking it resets.
+    std::uint32_t triggers = 0;    ///< A bit for each trigger that it needs; taking it resets them.
     std::optional<float> exitTime; ///< In lengths of the state's clip.
     float fade = 0;                ///< Seconds.
 };

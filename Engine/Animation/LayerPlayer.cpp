@@ -31,7 +31,7 @@ LayerPlayer::LayerPlayer(
     Enter(layer.states.front(), 0);
 }
 
-std::uint32_t LayerPlayer::Step(float delta, Playhead::EventQueue& passed)
+std::uint32_t LayerPlayer::Step(float delta, std::uint32_t triggers, Playhead::EventQueue& passed)
 {
     std::uint32_t usedTriggers = 0;
     RefreshPace(Current());
@@ -42,7 +42,7 @@ std::uint32_t LayerPlayer::Step(float delta, Playhead::EventQueue& passed)
         const double start = current.playhead.Phase();
         const double end = start + static_cast<double>(delta) * current.rate;
         const AnimatorTransition* transition =
-            taken < MaxTransitionsInStep ? FindTransition(end, usedTriggers, taken > 0) : nullptr;
+            taken < MaxTransitionsInStep ? FindTransition(end, triggers & ~usedTriggers, taken > 0) : nullptr;
         if (!transition) {
             Advance(delta, end, passed);
             break;
@@ -62,11 +62,11 @@ std::uint32_t LayerPlayer::Step(float delta, Playhead::EventQueue& passed)
     return usedTriggers;
 }
 
-const AnimatorTransition* LayerPlayer::FindTransition(double phase, std::uint32_t usedTriggers, bool timedOnly) const
+const AnimatorTransition* LayerPlayer::FindTransition(double phase, std::uint32_t triggers, bool timedOnly) const
 {
     const auto holds = [&](const AnimatorCondition& condition) { return condition.Holds(_values); };
     for (const AnimatorTransition& transition : CurrentState().transitions) {
-        if ((transition.triggers & usedTriggers) || transition.exitTime.value_or(0) > phase
+        if ((transition.triggers & ~triggers) || transition.exitTime.value_or(0) > phase
             || !std::ranges::all_of(transition.conditions, holds))
             continue;
         if (transition.exitTime)

@@ -20,8 +20,9 @@ public:
 
     const AnimatorState& CurrentState() const { return *Current().state; }
 
-    /// Appends the current state's events to `passed`. Returns a bit for each trigger that it used.
-    std::uint32_t Step(float delta, Playhead::EventQueue& passed);
+    /// Appends the current state's events to `passed`. `triggers` has a bit for each trigger that is set; it returns
+    /// those that it used.
+    std::uint32_t Step(float delta, std::uint32_t triggers, Playhead::EventQueue& passed);
     /// Lays the layer over `nodes`, where `mask` lets it.
     void SamplePose(std::span<NodePose> nodes, const std::vector<bool>& mask) const;
 
@@ -42,7 +43,7 @@ private:
     Playing& Current() { return _playing[_count - 1]; }
     const Playing& Current() const { return _playing[_count - 1]; }
 
-    const AnimatorTransition* FindTransition(double phase, std::uint32_t usedTriggers, bool timedOnly) const;
+    const AnimatorTransition* FindTransition(double phase, std::uint32_t triggers, bool timedOnly) const;
     void Enter(const AnimatorState& state, float fade);
     void Advance(float seconds, double phase, Playhead::EventQueue& passed);
     void ApplyObjectClip(float fraction) const;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace Engine {
@@ -27,13 +28,20 @@ constexpr int MostPolygonsInPath = 512;
 constexpr int MostCorners = 128;
 constexpr int MostPlacesAround = 128;
 constexpr float FirstSearchReach = 0.5f;
-/// A ray from the very edge of a polygon may count as leaving it, so it starts this far towards the middle.
+/// From a place to the start of its rays.
 constexpr float EdgeInset = 0.01f;
 
 void Expect(dtStatus status)
 {
     if (dtStatusFailed(status))
         throw std::runtime_error("The navigation mesh could not be built");
+}
+
+/// Its high bits are the well mixed ones.
+std::uint64_t HashOf(Vec3 point)
+{
+    constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
+    return std::bit_cast<std::uint64_t>(std::array{point.x, point.z}) * GoldenRatio;
 }
 
 Vec3 MiddleOf(const dtNavMesh& mesh, dtPolyRef reference)
@@ -79,7 +87,7 @@ void NavigationMesh::Rebuild()
 {
     if (!std::exchange(_stale, false))
         return;
-    _answers = {};
+    _answers.fill({});
     for (int i = 0; i < std::ssize(_tiles); ++i) {
         if (std::exchange(_tiles[i].stale, false))
             RebuildTile({i % _tileCounts.x, i / _tileCounts.x}, _tiles[i]);
@@ -88,12 +96,17 @@ void NavigationMesh::Rebuild()
 
 std::optional<NavigationMesh::Place> NavigationMesh::Nearest(Vec3 point)
 {
-    // A whole crowd asks about the place of its one target, each in between questions about its own.
-    auto known = std::ranges::find(_answers, point, &Answer::point);
-    if (known == _answers.end())
-        *--known = {point, Search(point)};
-    std::rotate(_answers.begin(), known, known + 1);
-    return _answers.front().nearest;
+    // Each of a crowd asks about its destination frame after frame, and all of them about their one target.
+    Answer& answer = _answers[HashOf(point) >> (64 - AnswerBits)];
+    if (answer.point != point)
+        answer = {point, Search(point)};
+    return answer.nearest;
+}
+
+NavigationMesh::Place NavigationMesh::PlaceAt(dtPolyRef polygon, Vec3 point) const
+{
+    point = Flatten(point);
+    return {polygon, point, point + Normalized(MiddleOf(_mesh, polygon) - point) * EdgeInset};
 }
 
 std::optional<NavigationMesh::Place> NavigationMesh::Search(Vec3 point) const
@@ -103,14 +116,13 @@ std::optional<NavigationMesh::Place> NavigationMesh::Search(Vec3 point) const
         // The search box is cut to the ground, or Detour would walk through every tile that there could be.
         const Vec3 center = glm::clamp(point, _ground.Min(), _ground.Max());
         const Vec3 extents = glm::min(Vec3(reach), _ground.extents * 2.0f + Axis::Up);
-        Place nearest;
-        _query.findNearestPoly(
-            value_ptr(center), value_ptr(extents), &_filter, &nearest.polygon, value_ptr(nearest.point));
-        nearest.point.y = 0;
+        dtPolyRef polygon = 0;
+        Vec3 nearest;
+        _query.findNearestPoly(value_ptr(center), value_ptr(extents), &_filter, &polygon, value_ptr(nearest));
 
         const bool searchedAll = !(reach < wholeMesh);
-        if (nearest.polygon != 0 && (searchedAll || Distance(center, nearest.point) <= reach))
-            return nearest;
+        if (polygon != 0 && (searchedAll || Distance(center, Flatten(nearest)) <= reach))
+            return PlaceAt(polygon, nearest);
         if (searchedAll)
             return std::nullopt;
     }
@@ -125,9 +137,9 @@ const std::vector<NavigationMesh::Place>& NavigationMesh::PlacesAround(Vec3 poin
 
     _places.clear();
     for (int i = 0; i < count; ++i) {
-        Place& place = _places.emplace_back(polygons[i]);
-        _query.closestPointOnPolyBoundary(place.polygon, value_ptr(point), value_ptr(place.point));
-        place.point.y = 0;
+        Vec3 nearest;
+        _query.closestPointOnPolyBoundary(polygons[i], value_ptr(point), value_ptr(nearest));
+        _places.push_back(PlaceAt(polygons[i], nearest));
     }
     std::ranges::sort(
         _places, {}, [&](const Place& place) { return std::pair(SquaredLength(place.point - point), place.polygon); });
@@ -136,11 +148,9 @@ const std::vector<NavigationMesh::Place>& NavigationMesh::PlacesAround(Vec3 poin
 
 bool NavigationMesh::IsClear(const Place& from, Vec3 to) const
 {
-    const Vec3 start = from.point + Normalized(MiddleOf(_mesh, from.polygon) - from.point) * EdgeInset;
-    const float length = Distance(start, to);
     dtRaycastHit hit{};
-    const dtStatus status = _query.raycast(from.polygon, value_ptr(start), value_ptr(to), &_filter, 0, &hit);
-    return dtStatusSucceed(status) && (hit.t >= 1 || (1 - hit.t) * length <= 2 * EdgeInset);
+    const dtStatus status = _query.raycast(from.polygon, value_ptr(from.rayStart), value_ptr(to), &_filter, 0, &hit);
+    return dtStatusSucceed(status) && (hit.t >= 1 || (1 - hit.t) * Distance(from.rayStart, to) <= 2 * EdgeInset);
 }
 
 void NavigationMesh::FindPath(const Place& from, const Place& to, NavigationPath& path)
@@ -169,14 +179,16 @@ void NavigationMesh::FindPath(const Place& from, const Place& to, NavigationPath
         path.status = EPathStatus::Partial;
 
     // The corridor also bends at the corners of tiles in open ground, so keep only the corners that hide the next.
-    const auto cornerAt = [&](int i) { return Place{polygons[i], Flatten(glm::make_vec3(&points[3 * i]))}; };
+    const auto cornerAt = [&](int i) { return Flatten(glm::make_vec3(&points[3 * i])); };
     path.corners.resize(1);
     Place last = from;
     for (int i = 1; i < count; ++i) {
-        if (i + 1 < count && IsClear(last, cornerAt(i + 1).point))
+        const bool isEnd = i + 1 == count; // Which Detour gives no polygon.
+        if (!isEnd && IsClear(last, cornerAt(i + 1)))
             continue;
-        last = cornerAt(i);
-        path.corners.push_back(last.point);
+        path.corners.push_back(cornerAt(i));
+        if (!isEnd)
+            last = PlaceAt(polygons[i], cornerAt(i));
     }
 }
 

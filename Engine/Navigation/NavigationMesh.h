@@ -19,6 +19,7 @@ public:
     struct Place {
         dtPolyRef polygon = 0;
         Vec3 point;
+        Vec3 rayStart; ///< A little towards the middle: a ray from the very edge may count as leaving the polygon.
     };
 
     NavigationMesh(const Bounds& ground, LayerMask obstacles, float agentRadius);
@@ -36,6 +37,8 @@ public:
     void FindPath(const Place& from, const Place& to, NavigationPath& path);
 
 private:
+    static constexpr int AnswerBits = 11;
+
     struct Tile {
         bool stale = true;
         std::vector<bool> walkable; ///< What it was last baked from.
@@ -46,6 +49,7 @@ private:
         std::optional<Place> nearest;
     };
 
+    Place PlaceAt(dtPolyRef polygon, Vec3 point) const;
     std::optional<Place> Search(Vec3 point) const;
     Vec2i TileAt(Vec3 point) const;
     void RebuildTile(Vec2i place, Tile& tile);
@@ -57,7 +61,7 @@ private:
     std::vector<Tile> _tiles;
     bool _stale = true;
     std::vector<Place> _places;
-    std::array<Answer, 8> _answers; ///< The latest of Nearest, the most recently asked first.
+    std::array<Answer, 1 << AnswerBits> _answers; ///< Of Nearest: for each hash of a point, the latest.
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
     dtQueryFilter _filter;

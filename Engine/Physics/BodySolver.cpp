@@ -229,10 +229,14 @@ void BodySolver::CopyIn(Body& body)
     if (!body.Tumbles())
         shape.rotation = {};
     FitShape(body, shape);
-    body.offset = glm::conjugate(shape.rotation) * (shape.center - component.Position());
     body.startCenter = shape.center;
 
     body.rigid.setLinearVelocity(ToBullet(body.IsUnit() ? Flatten(component._velocity) : component._velocity));
+    if (body.IsUnit() && body.joined) {
+        body.rigid.getWorldTransform().setOrigin(ToBullet(shape.center));
+        return;
+    }
+    body.offset = glm::conjugate(shape.rotation) * (shape.center - component.Position());
     body.rigid.setAngularVelocity(ToBullet(body.Tumbles() ? glm::radians(component._angularVelocity) : Vec3()));
     body.rigid.setCenterOfMassTransform(ToBullet(shape.center, shape.rotation));
     if (!body.joined)

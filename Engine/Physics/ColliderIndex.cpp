@@ -1,7 +1,5 @@
 #include "Engine/Physics/ColliderIndex.h"
 
-#include "Engine/Physics/BulletMath.h"
-
 namespace Engine {
 
 namespace {
@@ -38,11 +36,6 @@ void ColliderIndex::Move(Collider& collider)
 {
     btDbvtVolume volume = VolumeOf(collider._shape.Enclosure());
     _layers[collider._layer].tree.update(collider._leaf, volume, MoveSlack);
-}
-
-btDbvtVolume ColliderIndex::VolumeOf(const Bounds& box)
-{
-    return btDbvtVolume::FromCE(ToBullet(box.center), ToBullet(box.extents));
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Physics/BulletMath.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Layers.h"
 
@@ -43,15 +44,19 @@ private:
         int balancedLeaves = 0; ///< The size of the tree when it was last balanced.
     };
 
-    static btDbvtVolume VolumeOf(const Bounds& box);
+    using Lanes = float __attribute__((vector_size(sizeof(btVector3))));
 
-    /// Without branches, which the processor could not foresee.
+    static btDbvtVolume VolumeOf(const Bounds& box)
+    {
+        return btDbvtVolume::FromCE(ToBullet(box.center), ToBullet(box.extents));
+    }
+
+    /// All axes at once and without branches, which the processor could not foresee.
     static bool Overlap(const btDbvtVolume& a, const btDbvtVolume& b)
     {
-        int sides = 0;
-        for (int axis = 0; axis < 3; ++axis)
-            sides += (a.Mins()[axis] <= b.Maxs()[axis]) + (b.Mins()[axis] <= a.Maxs()[axis]);
-        return sides == 6;
+        const auto lanes = [](const btVector3& corner) { return std::bit_cast<Lanes>(corner.m_floats); };
+        const auto meets = (lanes(a.Mins()) <= lanes(b.Maxs())) & (lanes(b.Mins()) <= lanes(a.Maxs()));
+        return (meets[0] & meets[1] & meets[2]) != 0;
     }
 
     /// From a node that overlaps the volume.

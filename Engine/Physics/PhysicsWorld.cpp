@@ -163,7 +163,9 @@ void PhysicsWorld::Refresh(Collider& collider)
     const Shape former = std::exchange(collider._shape, collider.WorldShape());
     if (former == collider._shape)
         return;
-    _index->Move(collider);
+    // Every unit turns on the spot in every frame.
+    if (!former.FillsSameSpaceAs(collider._shape))
+        _index->Move(collider);
     if (collider.IsStatic()) {
         _solver->PlaceStatic(collider);
         StaticChanged.Raise(former.Enclosure(), collider.Layer());

@@ -32,6 +32,16 @@ struct Shape {
     /// does not within `maxDistance`.
     std::optional<float> Sweep(Vec3 direction, float maxDistance, const Shape& other) const;
 
+    /// True for an equal shape, and for a sphere or an upright capsule that has only turned about its y axis.
+    bool FillsSameSpaceAs(const Shape& other) const
+    {
+        const auto isRound = [](const Shape& shape) {
+            return shape.extents.x == 0 && shape.extents.z == 0 && shape.rotation.x == 0 && shape.rotation.z == 0;
+        };
+        return center == other.center && extents == other.extents && radius == other.radius
+            && (rotation == other.rotation || (isRound(*this) && isRound(other)));
+    }
+
     bool operator==(const Shape&) const = default;
 };
 
