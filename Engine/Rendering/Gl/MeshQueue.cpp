@@ -61,13 +61,14 @@ float LargestScale(const SceneObject& object)
 
 }
 
-MeshQueue::Part::Part(const MergedMesh& merged, bool posed)
+MeshQueue::Part::Part(const MergedMesh& merged, const Model& model, bool posed)
     : mesh(merged.vertices)
     , ranges(merged.ranges)
     , center(posed ? Vec3() : merged.bounds.center)
     , radius(posed ? PoseReach * Length(glm::abs(merged.bounds.center) + merged.bounds.extents)
                    : Length(merged.bounds.extents))
     , posed(posed)
+    , limbs(posed ? LimbsOf(merged, model) : std::vector<Limb>())
 {
     mesh.SetIndices(merged.indices, GL_STATIC_DRAW);
 }
@@ -98,13 +99,43 @@ void MeshQueue::Queue(
     }
 }
 
+std::vector<MeshQueue::Limb> MeshQueue::LimbsOf(const MergedMesh& merged, const Model& model)
+{
+    std::vector<Limb> limbs;
+    for (int bone = 0; bone < std::ssize(model.Nodes()); ++bone) {
+        Vec3 min(Infinity);
+        Vec3 max(-Infinity);
+        for (const MeshVertex& vertex : merged.vertices) {
+            if (vertex.bones[0] != bone && (vertex.bones[1] != bone || vertex.secondBoneWeight == 0))
+                continue;
+            const Vec3 point = model.Nodes()[bone].inverseBind * Vec4(vertex.position, 1);
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        if (min.x <= max.x)
+            limbs.push_back({bone, (min + max) / 2.0f, Distance(min, max) / 2});
+    }
+    return limbs;
+}
+
+bool MeshQueue::ShowsAnyLimb(const Part& part, const MeshRenderer& renderer, const View& camera)
+{
+    const Mat4 placement = renderer.Object().WorldMatrix();
+    const std::span<const Mat4> bones = renderer._pose->Matrices();
+    return std::ranges::any_of(part.limbs, [&](const Limb& limb) {
+        const Mat4 matrix = placement * bones[limb.bone];
+        const float scale = std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
+        return camera.Sees(matrix * Vec4(limb.center, 1), (limb.radius + renderer._outline.width) * scale);
+    });
+}
+
 MeshQueue::Part& MeshQueue::PartOf(const MeshRenderer& renderer)
 {
     const auto number = static_cast<std::size_t>(renderer._partNumber);
     if (number >= _parts.size())
         _parts.resize(number + 1);
     if (!_parts[number])
-        _parts[number] = std::make_unique<Part>(Merge(renderer._part), renderer._part.posed);
+        _parts[number] = std::make_unique<Part>(Merge(renderer._part), *renderer._part.model, renderer._part.posed);
     return *_parts[number];
 }
 
@@ -123,7 +154,9 @@ void MeshQueue::Gather(const MeshRenderer& renderer, const FrameSetup& frame, Me
     const Vec3 towardsSun = -frame.sun.forward;
     const float shadowLength = casts ? std::max(center.y, 0.0f) / towardsSun.y : 0;
     const bool shadowShows = casts && frame.camera.Sees(center - towardsSun * shadowLength, radius / towardsSun.y);
-    if (!frame.camera.Sees(center, radius) && !shadowShows)
+    // The sphere for any pose is wider than a character is tall, and takes in much of a crowd that is out of sight.
+    const bool shows = frame.camera.Sees(center, radius) && (!part.posed || ShowsAnyLimb(part, renderer, frame.camera));
+    if (!shows && !shadowShows)
         return;
 
     Mat4 matrix = object.WorldMatrix();

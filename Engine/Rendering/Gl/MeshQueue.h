@@ -24,8 +24,15 @@ private:
     /// The bits of a batch's number within its part.
     enum EVariant { Outlined = 1, Casting = 2, Dithered = 4, ShowingThrough = 8, VariantCount = 16 };
 
+    /// A sphere, in a bone's own space, that holds the vertices which follow the bone.
+    struct Limb {
+        int bone = 0;
+        Vec3 center;
+        float radius = 0;
+    };
+
     struct Part {
-        Part(const MergedMesh& merged, bool posed);
+        Part(const MergedMesh& merged, const Model& model, bool posed);
 
         /// Of the instances whose variant has these bits.
         std::size_t Count(int bits = 0) const;
@@ -36,9 +43,13 @@ private:
         Vec3 center; ///< Of a sphere that holds it in any pose.
         float radius;
         bool posed;
-        bool isBare = false; ///< Its outlines are dropped for now.
+        std::vector<Limb> limbs; ///< Of a posed part.
+        bool isBare = false;     ///< Its outlines are dropped for now.
         std::array<std::vector<MeshInstance>, VariantCount> instances;
     };
+
+    static std::vector<Limb> LimbsOf(const MergedMesh& merged, const Model& model);
+    static bool ShowsAnyLimb(const Part& part, const MeshRenderer& renderer, const View& camera);
 
     Part& PartOf(const MeshRenderer& renderer);
     void Gather(const MeshRenderer& renderer, const FrameSetup& frame, MeshPainter& painter, DrawList& world);
