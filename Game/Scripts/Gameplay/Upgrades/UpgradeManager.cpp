@@ -113,7 +113,12 @@ bool UpgradeManager::TryUseFirstUpgradePreset()
     if (length != OptionCount)
         Log::Error(
             "Cannot use upgrade preset as it does not match length of options required {} vs {}", length, OptionCount);
-    return length == OptionCount;
+
+    // A save that has lost the flag may own these cards at their last level already.
+    const auto hasLevelLeft = [this](const UpgradeConfig* config) {
+        return GetUpgradeLevel(*config) < config->MaxLevel();
+    };
+    return length == OptionCount && std::ranges::all_of(_upgradesConfig.FirstUpgradePreset, hasLevelLeft);
 }
 
 UpgradeManager::Options UpgradeManager::DrawOptions() const

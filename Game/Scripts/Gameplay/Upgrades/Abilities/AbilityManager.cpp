@@ -114,8 +114,13 @@ Task<> AbilityManager::ShowOfferWindow(int abilitiesToOffer, bool isAd)
 
     Offer offer = TakeFirstOfferPreset() ? _abilityConfigPool.FirstOfferPreset : RollOffer(abilitiesToOffer);
     std::vector<std::function<void()>> callbacks;
-    for (const AbilityConfig* config : offer)
-        callbacks.emplace_back([this, config] { _playerAbilityUser.ActivateAbility(*config); });
+    for (const AbilityConfig* config : offer) {
+        callbacks.emplace_back([this, config] {
+            _playerAbilityUser.ActivateAbility(*config);
+            // The game loop misses a window that comes and goes while a camera pan holds it up.
+            Save();
+        });
+    }
     _abilityOfferWindow->OfferAbility(std::move(offer), std::move(callbacks), isAd).Detach();
 }
 

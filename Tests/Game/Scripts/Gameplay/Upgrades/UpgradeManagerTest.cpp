@@ -252,6 +252,12 @@ TEST_F(UpgradeManagerTest, DamagedSavesWarnAndLoadWhatTheyCan)
     EarnLevel();
     EXPECT_EQ(LevelsOwned(), 0);
     EXPECT_EQ(Offer().size(), 3u);
+
+    Resolve<ISaveLoad>().Save("Upgrades", SavedLevels{{"Ricochet", Upgrade("Ricochet").MaxLevel()}});
+    Resolve<ISaveLoad>().Delete("RolledFirstUpgrade");
+    QuitAndLaunchAgain();
+    EarnLevel();
+    EXPECT_THAT(Offer(), testing::AllOf(testing::SizeIs(3), Not(Contains("Ricochet"))));
 }
 
 TEST_F(UpgradeManagerTest, EveryCardHasTextsAndPipsForEveryLevelThatItCanReach)

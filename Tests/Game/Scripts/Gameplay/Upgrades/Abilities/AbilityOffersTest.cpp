@@ -98,6 +98,8 @@ TEST_F(AbilityOffersTest, TwoOffersOfOneFrameComeInTurnAndEachGrantsOnce)
     Window().Cards()[0]->BaseButton().OnPointerClick({});
     Window().Cards()[1]->BaseButton().OnPointerClick({});
     EXPECT_THAT(Owned(), ElementsAre("Chainsaw x 1"));
+    EXPECT_THAT(Resolve<ISaveLoad>().LoadOrDefault("Abilities", SavedNames()), ElementsAre("Chainsaw"))
+        << "stored before the window has gone";
 
     StepFor(1);
     ASSERT_EQ(Offered().size(), 1u);
