@@ -8,7 +8,6 @@
 
 namespace Tests {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -118,20 +117,12 @@ TEST_F(AudioTest, SoundsEndOnRealTimeWithOrWithoutADevice)
 TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesTheFile)
 {
     const std::string good = ReadFile(Service<AssetLibrary>().Locate("Sounds/beep", ".ogg"));
+    const std::string brokenCodebooks = std::string(good).replace(good.find("\x05vorbis"), 16, 16, '\0');
     for (const std::string& bytes :
-        {std::string(), std::string(200, 'x'), good.substr(0, 20), good.substr(0, good.size() - 1)}) {
+        {std::string(), std::string(200, 'x'), good.substr(0, 20), good.substr(0, good.size() - 1), brokenCodebooks}) {
         WriteAsset("Sounds/Bad.ogg", bytes);
         EXPECT_THAT([] { Clip("Sounds/Bad"); }, ThrowsMessage<AssetError>(HasSubstr("Sounds/Bad.ogg")));
     }
-
-    // Damage inside a page shows only in decoding. The clip then keeps time in silence.
-    std::string brokenCodebooks = good;
-    brokenCodebooks.replace(good.find("\x05vorbis"), 16, 16, '\0');
-    WriteAsset("Sounds/Broken.ogg", brokenCodebooks);
-    AudioSource& source = CreateSource("Sounds/Broken");
-    EXPECT_LT(Hear(source).x, 1e-4f);
-    EXPECT_FALSE(source.IsPlaying());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sounds/Broken.ogg")));
 }
 
 }
