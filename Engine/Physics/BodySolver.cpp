@@ -22,17 +22,17 @@ constexpr float LeastSize = 0.01f;
 /// Of the ball that stands in for a body without a collider.
 constexpr float StandInRadius = 0.25f;
 
-/// What a Bullet object is to us, kept in its user index.
-enum ERole { UnitRole, FreeRole, StaticRole, GroundRole };
+/// What a Bullet object is to us, kept in its user index. Units are the crowd's, not Bullet's.
+enum ERole { FreeRole, StaticRole, GroundRole };
 
+/// A free body meets the ground and the static colliders of the layers that it touches, and nothing else.
 class PairFilter final : public btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
     {
         const auto [first, second] = std::minmax({RoleOf(*a), RoleOf(*b)});
-        if (second == GroundRole)
-            return first == FreeRole;
-        const bool canMeet = second == UnitRole || (second == StaticRole && first != StaticRole);
-        return canMeet && (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
+        if (first != FreeRole || second == FreeRole)
+            return false;
+        return second == GroundRole || (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
     }
 
     static int RoleOf(const btBroadphaseProxy& proxy)
@@ -88,7 +88,8 @@ struct BodySolver::Body {
     ColliderSpell collider;
     BulletShape bulletShape;
     btRigidBody rigid{0, nullptr, nullptr};
-    bool joined = false;
+    bool joined = false; ///< To Bullet, as a free body.
+    int member = -1;     ///< A unit's place among the crowd's members in this step.
     float mass = 0;
     Shape shape;                            ///< A unit's is upright and follows the substeps.
     Vec3 offset;                            ///< From the object to the shape's centre, in the shape's axes.
@@ -184,21 +185,26 @@ void BodySolver::RemoveStatic(const Collider& collider)
 
 void BodySolver::Step(float delta, std::vector<Contact>& contacts)
 {
+    _crowd.Members().clear();
     for (const auto& body : _bodies)
         CopyIn(*body);
 
     // The slack keeps a delta of exactly one substep from being rounded up to two.
     const int substeps = static_cast<int>(std::ceil(delta / LongestSubstep * 0.999f));
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < substeps; ++i) {
-        Simulate(delta / static_cast<float>(substeps));
+        const float substep = delta / static_cast<float>(substeps);
+        _world->dynamics.stepSimulation(substep, 0);
+        _crowd.Step(substep);
         for (const auto& body : _bodies) {
-            if (body->joined && body->IsUnit())
+            if (body->member >= 0)
                 KeepOutOfWalls(*body);
         }
     }
+    _solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     for (const auto& body : _bodies) {
-        if (body->joined)
+        if (body->joined || body->member >= 0)
             CopyOut(*body);
         ReportCollisions(*body, contacts);
     }
@@ -207,6 +213,7 @@ void BodySolver::Step(float delta, std::vector<Contact>& contacts)
 void BodySolver::CopyIn(Body& body)
 {
     const PhysicsBody& component = *body.component;
+    body.member = -1;
     if (component._kinematic) {
         Leave(body);
         return;
@@ -228,19 +235,40 @@ void BodySolver::CopyIn(Body& body)
         collider ? collider->_shape : Shape::Sphere(component.Position() + Axis::Up * StandInRadius, StandInRadius);
     if (!body.Tumbles())
         shape.rotation = {};
-    FitShape(body, shape);
     body.startCenter = shape.center;
-
-    body.rigid.setLinearVelocity(ToBullet(body.IsUnit() ? Flatten(component._velocity) : component._velocity));
-    if (body.IsUnit() && body.joined) {
-        body.rigid.getWorldTransform().setOrigin(ToBullet(shape.center));
+    if (body.IsUnit()) {
+        JoinCrowd(body, shape);
         return;
     }
+
+    FitShape(body, shape);
+    body.rigid.setLinearVelocity(ToBullet(component._velocity));
     body.offset = glm::conjugate(shape.rotation) * (shape.center - component.Position());
     body.rigid.setAngularVelocity(ToBullet(body.Tumbles() ? glm::radians(component._angularVelocity) : Vec3()));
     body.rigid.setCenterOfMassTransform(ToBullet(shape.center, shape.rotation));
     if (!body.joined)
         Join(body, collider ? collider->Layer() : component.Object().Layer());
+}
+
+void BodySolver::JoinCrowd(Body& body, const Shape& shape)
+{
+    const PhysicsBody& component = *body.component;
+    const Collider* collider = body.collider.Get();
+    const int layer = collider ? collider->Layer() : component.Object().Layer();
+    body.shape = shape;
+    body.touching = collider ? Service<Layers>().Touching(layer) : LayerMask();
+    body.member = static_cast<int>(_crowd.Members().size());
+
+    const float halfHeight = shape.radius + shape.extents.y;
+    _crowd.Members().push_back({.position = {shape.center.x, shape.center.z},
+        .velocity = {component._velocity.x, component._velocity.z},
+        .bottom = shape.center.y - halfHeight,
+        .top = shape.center.y + halfHeight,
+        .radius = shape.radius + std::max(shape.extents.x, shape.extents.z),
+        .inverseMass = 1 / component._mass,
+        .damping = component._damping,
+        .group = static_cast<std::uint32_t>(GroupOf(layer)),
+        .touching = body.touching.bits});
 }
 
 void BodySolver::FitShape(Body& body, const Shape& shape)
@@ -262,16 +290,14 @@ void BodySolver::Join(Body& body, int layer)
 {
     const PhysicsBody& component = *body.component;
     btRigidBody& rigid = body.rigid;
-    rigid.setUserIndex(body.IsUnit() ? UnitRole : FreeRole);
+    rigid.setUserIndex(FreeRole);
     rigid.forceActivationState(DISABLE_DEACTIVATION);
     rigid.setDamping(LossPerSecond(component._damping), LossPerSecond(component._angularDamping));
-    rigid.setFriction(body.IsUnit() ? 0 : component._friction);
-    rigid.setRestitution(body.IsUnit() ? 0 : component._bounce);
-    if (body.IsUnit())
-        rigid.setLinearFactor({1, 0, 1});
+    rigid.setFriction(component._friction);
+    rigid.setRestitution(component._bounce);
 
-    body.touching = body.IsUnit() && !body.collider.Get() ? LayerMask() : Service<Layers>().Touching(layer);
-    _world->dynamics.addRigidBody(&rigid, body.touching == LayerMask() ? 0 : GroupOf(layer), int(body.touching.bits));
+    body.touching = Service<Layers>().Touching(layer);
+    _world->dynamics.addRigidBody(&rigid, GroupOf(layer), int(body.touching.bits));
     body.joined = true;
 }
 
@@ -281,28 +307,33 @@ void BodySolver::Leave(Body& body)
         _world->dynamics.removeRigidBody(&body.rigid);
 }
 
-void BodySolver::Simulate(float delta)
-{
-    const auto start = std::chrono::steady_clock::now();
-    _world->dynamics.stepSimulation(delta, 0);
-    _solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BodySolver::KeepOutOfWalls(Body& body)
 {
-    btVector3& origin = body.rigid.getWorldTransform().getOrigin();
-    const Vec3 goal{origin.x(), body.shape.center.y, origin.z()};
+    CrowdSolver::Member& member = _crowd.Members()[static_cast<std::size_t>(body.member)];
+    const Vec3 goal{member.position.x, body.shape.center.y, member.position.y};
     body.shape.center = _wallGuard.Slide(body.shape, goal, {body.touching.bits & _staticLayers.bits}, body.walls);
-    origin = ToBullet(body.shape.center);
+
+    // A wall takes the speed that goes into it.
+    const Vec2 correction{body.shape.center.x - goal.x, body.shape.center.z - goal.z};
+    if (const float into = glm::dot(member.velocity, correction); into < 0)
+        member.velocity -= correction * (into / SquaredLength(correction));
+    member.position = {body.shape.center.x, body.shape.center.z};
 }
 
 void BodySolver::CopyOut(Body& body)
 {
     PhysicsBody& component = *body.component;
     SceneObject& object = component.Object();
+    if (body.member >= 0) {
+        const CrowdSolver::Member& member = _crowd.Members()[static_cast<std::size_t>(body.member)];
+        component._velocity = {member.velocity.x, 0, member.velocity.y};
+        if (body.shape.center != body.startCenter)
+            object.SetPosition(object.Position() + (body.shape.center - body.startCenter));
+        return;
+    }
+
     const btTransform& transform = body.rigid.getWorldTransform();
     const Vec3 center = FromBullet(transform.getOrigin());
-
     component._velocity = FromBullet(body.rigid.getLinearVelocity());
     if (body.Tumbles()) {
         const Quat rotation = glm::normalize(FromBullet(transform.getRotation()));

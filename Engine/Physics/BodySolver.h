@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Physics/Contact.h"
+#include "Engine/Physics/CrowdSolver.h"
 #include "Engine/Physics/WallGuard.h"
 
 #include <map>
@@ -11,8 +12,8 @@ namespace Engine {
 
 class PhysicsBody;
 
-/// Runs the bodies in Bullet. The components own the state: each step copies it in, simulates and copies it back.
-/// Private to this folder.
+/// Runs the free bodies in Bullet and the units in the crowd solver. The components own the state: each step copies
+/// it in, simulates and copies it back. Private to this folder.
 class BodySolver {
 public:
     explicit BodySolver(const ColliderIndex& index);
@@ -35,14 +36,15 @@ private:
 
     void CopyIn(Body& body);
     void FitShape(Body& body, const Shape& shape);
+    void JoinCrowd(Body& body, const Shape& shape);
     void Join(Body& body, int layer);
     void Leave(Body& body);
-    void Simulate(float delta);
     void KeepOutOfWalls(Body& body);
     void CopyOut(Body& body);
     void ReportCollisions(Body& body, std::vector<Contact>& contacts);
 
     WallGuard _wallGuard;
+    CrowdSolver _crowd;
     LayerMask _staticLayers; ///< Those that have ever held a static collider.
     std::vector<std::unique_ptr<Body>> _bodies;
     std::vector<std::unique_ptr<Body>> _spareBodies;           ///< As good as new.
