@@ -10,9 +10,9 @@ namespace {
 
 /// As many as the rigid-body library was given for the same work.
 constexpr int VelocityIterations = 10;
-constexpr int PositionIterations = 4;
+constexpr int PositionIterations = 8;
 /// Each round of the position pass takes out this share of an overlap, so that a heap spreads instead of jumping.
-constexpr float SeparationShare = 0.5f;
+constexpr float SeparationShare = 0.8f;
 /// Overlaps smaller than this are left to the velocity pass, so that a resting crowd does not tremble.
 constexpr float AllowedOverlap = 0.005f;
 /// Pairs this much apart are watched as well, since they may meet within the step.
@@ -55,60 +55,83 @@ void CrowdSolver::Step(float delta)
             member.velocity *= std::exp(-member.damping * delta);
     }
     FindPairs(delta);
-    SolveVelocities(delta);
-    for (Member& member : _members)
-        member.position += member.velocity * delta;
+
+    // The passes run over small arrays of their own, which stay in the processor's nearest cache.
+    _velocities.resize(_members.size());
+    _positions.resize(_members.size());
+    for (std::size_t i = 0; i < _members.size(); ++i)
+        _velocities[i] = _members[i].velocity;
+    SolveVelocities();
+    for (std::size_t i = 0; i < _members.size(); ++i)
+        _positions[i] = _members[i].position + _velocities[i] * delta;
     SeparateOverlaps();
+    for (std::size_t i = 0; i < _members.size(); ++i) {
+        _members[i].velocity = _velocities[i];
+        _members[i].position = _positions[i];
+    }
 }
 
 void CrowdSolver::FindPairs(float delta)
 {
     _pairs.clear();
-    float widest = 0;
-    float fastest = 0;
-    for (const Member& member : _members) {
-        if (Collides(member)) {
-            widest = std::max(widest, member.radius);
-            fastest = std::max(fastest, Length(member.velocity));
-        }
+    _reaches.resize(_members.size());
+    float farthest = 0;
+    for (std::size_t i = 0; i < _members.size(); ++i) {
+        const Member& member = _members[i];
+        _reaches[i] = member.radius + Length(member.velocity) * delta;
+        if (Collides(member))
+            farthest = std::max(farthest, _reaches[i]);
     }
     // Two members that can meet within the step are never more than one cell apart.
-    SortIntoCells(std::max(LeastCellSize, 2 * widest + 2 * fastest * delta + ContactMargin));
+    SortIntoCells(std::max(LeastCellSize, 2 * farthest + ContactMargin));
 
-    for (std::uint32_t first = 0; first < _members.size(); ++first) {
-        const Member& a = _members[first];
-        if (!Collides(a))
-            continue;
-        const std::int32_t x = CellOf(a.position.x, _cellSize);
-        const std::int32_t z = CellOf(a.position.y, _cellSize);
-        for (std::int32_t dx = -1; dx <= 1; ++dx) {
-            for (std::int32_t dz = -1; dz <= 1; ++dz) {
-                const Cell* cell = FindCell(KeyOf(x + dx, z + dz));
-                if (!cell)
-                    continue;
-                for (std::uint32_t i = cell->begin; i < cell->end; ++i) {
-                    const std::uint32_t second = _sorted[i].second;
-                    if (second <= first)
-                        continue;
-                    const Member& b = _members[second];
-                    if ((a.group & b.touching) == 0 || (b.group & a.touching) == 0 || a.bottom >= b.top
-                        || b.bottom >= a.top)
-                        continue;
-                    const Vec2 offset = b.position - a.position;
-                    const float reach =
-                        a.radius + b.radius + (Length(a.velocity) + Length(b.velocity)) * delta + ContactMargin;
-                    const float squared = SquaredLength(offset);
-                    if (squared >= reach * reach)
-                        continue;
-                    const float distance = std::sqrt(squared);
-                    // Members in one place part along x, the earlier one to the left.
-                    const Vec2 normal = distance > 0 ? offset / distance : Vec2(1, 0);
-                    _pairs.push_back({first, second, normal, distance - a.radius - b.radius,
-                        1 / (a.inverseMass + b.inverseMass), 0});
-                }
+    // Each cell meets itself and the four neighbours ahead of it, so that every pair is met once.
+    for (const Cell& cell : _occupied) {
+        const auto x = static_cast<std::int32_t>(static_cast<std::uint64_t>(cell.key) >> 32);
+        const auto z = static_cast<std::int32_t>(static_cast<std::uint32_t>(cell.key));
+        for (std::uint32_t i = cell.begin; i < cell.end; ++i) {
+            for (std::uint32_t j = i + 1; j < cell.end; ++j)
+                TryPair(_sorted[i].second, _sorted[j].second, delta);
+        }
+        for (const auto [dx, dz] : {std::pair(1, -1), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
+            const Cell* other = FindCell(KeyOf(x + dx, z + dz));
+            if (!other)
+                continue;
+            for (std::uint32_t i = cell.begin; i < cell.end; ++i) {
+                for (std::uint32_t j = other->begin; j < other->end; ++j)
+                    TryPair(_sorted[i].second, _sorted[j].second, delta);
             }
         }
     }
+}
+
+void CrowdSolver::TryPair(std::uint32_t one, std::uint32_t another, float delta)
+{
+    const std::uint32_t first = std::min(one, another);
+    const std::uint32_t second = std::max(one, another);
+    const Member& a = _members[first];
+    const Member& b = _members[second];
+    if ((a.group & b.touching) == 0 || (b.group & a.touching) == 0 || a.bottom >= b.top || b.bottom >= a.top)
+        return;
+    const Vec2 offset = b.position - a.position;
+    const float reach = _reaches[first] + _reaches[second] + ContactMargin;
+    const float squared = SquaredLength(offset);
+    if (squared >= reach * reach)
+        return;
+    const float distance = std::sqrt(squared);
+    const float touching = a.radius + b.radius;
+    const float share = 1 / (a.inverseMass + b.inverseMass);
+    // Members in one place part along x, the earlier one to the left.
+    _pairs.push_back({.first = first,
+        .second = second,
+        .normal = distance > 0 ? offset / distance : Vec2(1, 0),
+        .slowest = -std::max(distance - touching, 0.0f) / delta,
+        .touching = touching,
+        .firstShare = a.inverseMass * share,
+        .secondShare = b.inverseMass * share,
+        .firstWeight = a.inverseMass,
+        .secondWeight = b.inverseMass,
+        .share = share});
 }
 
 void CrowdSolver::SortIntoCells(float cellSize)
@@ -123,6 +146,7 @@ void CrowdSolver::SortIntoCells(float cellSize)
     }
     std::ranges::sort(_sorted);
 
+    _occupied.clear();
     _cells.assign(std::bit_ceil(std::max<std::size_t>(16, _sorted.size() * 2)), Cell{});
     for (std::uint32_t begin = 0; begin < _sorted.size();) {
         const std::int64_t key = _sorted[begin].first;
@@ -133,6 +157,7 @@ void CrowdSolver::SortIntoCells(float cellSize)
         while (_cells[slot].end != 0)
             slot = (slot + 1) & (_cells.size() - 1);
         _cells[slot] = {key, begin, end};
+        _occupied.push_back(_cells[slot]);
         begin = end;
     }
 }
@@ -148,20 +173,19 @@ const CrowdSolver::Cell* CrowdSolver::FindCell(std::int64_t key) const
     }
 }
 
-void CrowdSolver::SolveVelocities(float delta)
+void CrowdSolver::SolveVelocities()
 {
     for (int iteration = 0; iteration < VelocityIterations; ++iteration) {
         for (Pair& pair : _pairs) {
-            Member& a = _members[pair.first];
-            Member& b = _members[pair.second];
+            Vec2& a = _velocities[pair.first];
+            Vec2& b = _velocities[pair.second];
             // A pair that is apart may close the gap within the step, and no more; one that overlaps may not close in.
-            const float slowest = -std::max(pair.gap, 0.0f) / delta;
-            const float closing = glm::dot(b.velocity - a.velocity, pair.normal);
-            const float total = std::max(0.0f, pair.impulse + (slowest - closing) * pair.share);
+            const float closing = glm::dot(b - a, pair.normal);
+            const float total = std::max(0.0f, pair.impulse + (pair.slowest - closing) * pair.share);
             const Vec2 push = pair.normal * (total - pair.impulse);
             pair.impulse = total;
-            a.velocity -= push * a.inverseMass;
-            b.velocity += push * b.inverseMass;
+            a -= push * pair.firstWeight;
+            b += push * pair.secondWeight;
         }
     }
 }
@@ -169,19 +193,23 @@ void CrowdSolver::SolveVelocities(float delta)
 void CrowdSolver::SeparateOverlaps()
 {
     for (int iteration = 0; iteration < PositionIterations; ++iteration) {
+        bool isPushed = false;
         for (const Pair& pair : _pairs) {
-            Member& a = _members[pair.first];
-            Member& b = _members[pair.second];
-            const Vec2 offset = b.position - a.position;
+            Vec2& a = _positions[pair.first];
+            Vec2& b = _positions[pair.second];
+            const Vec2 offset = b - a;
             const float distance = Length(offset);
-            const float overlap = a.radius + b.radius - distance;
+            const float overlap = pair.touching - distance;
             if (overlap <= AllowedOverlap)
                 continue;
             const Vec2 normal = distance > 0 ? offset / distance : pair.normal;
-            const Vec2 push = normal * ((overlap - AllowedOverlap) * SeparationShare * pair.share);
-            a.position -= push * a.inverseMass;
-            b.position += push * b.inverseMass;
+            const Vec2 push = normal * ((overlap - AllowedOverlap) * SeparationShare);
+            a -= push * pair.firstShare;
+            b += push * pair.secondShare;
+            isPushed = true;
         }
+        if (!isPushed)
+            return;
     }
 }
 

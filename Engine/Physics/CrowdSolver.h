@@ -34,8 +34,13 @@ private:
     struct Pair {
         std::uint32_t first = 0;
         std::uint32_t second = 0;
-        Vec2 normal;       ///< From the first to the second.
-        float gap = 0;     ///< Between their outlines when found; negative when they overlap.
+        Vec2 normal;           ///< From the first to the second.
+        float slowest = 0;     ///< The fastest that they may close in: by the gap within the step, or not at all.
+        float touching = 0;    ///< The distance between centres at which they touch.
+        float firstShare = 0;  ///< Of a push apart, the share that moves the first: its inverse mass over both.
+        float secondShare = 0; ///< And the second.
+        float firstWeight = 0; ///< Inverse masses.
+        float secondWeight = 0;
         float share = 0;   ///< 1 / (the inverse masses added up).
         float impulse = 0; ///< Accumulated along the normal, never pulling.
     };
@@ -46,15 +51,20 @@ private:
     };
 
     void FindPairs(float delta);
+    void TryPair(std::uint32_t one, std::uint32_t another, float delta);
     void SortIntoCells(float cellSize);
     const Cell* FindCell(std::int64_t key) const;
-    void SolveVelocities(float delta);
+    void SolveVelocities();
     void SeparateOverlaps();
 
     std::vector<Member> _members;
     std::vector<Pair> _pairs;
+    std::vector<float> _reaches; ///< How far each member's outline may get within the step.
+    std::vector<Vec2> _velocities;
+    std::vector<Vec2> _positions;
     std::vector<std::pair<std::int64_t, std::uint32_t>> _sorted; ///< Cell key and member, by cell and then member.
-    std::vector<Cell> _cells;                                    ///< An open-addressed table of the occupied cells.
+    std::vector<Cell> _occupied;                                 ///< By key, so neighbours are met in turn.
+    std::vector<Cell> _cells;                                    ///< An open-addressed table of _occupied.
     float _cellSize = 1;
 };
 

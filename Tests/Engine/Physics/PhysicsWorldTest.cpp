@@ -151,6 +151,35 @@ TEST_F(PhysicsBodyTest, UnitsCoverTheirDistanceAndShoveByMass)
     EXPECT_GT(light.Position().x, heavy.Position().x + 2 * UnitRadius - 0.05f);
 }
 
+TEST_F(PhysicsBodyTest, APackedCrowdKeepsApartAndLetsOtherLayersThrough)
+{
+    RandomGenerator random(3);
+    std::vector<PhysicsBody*> crowd;
+    for (int i = 0; i < 200; ++i) {
+        const Vec2 place = random.InsideUnitCircle() * 8.0f;
+        crowd.push_back(&Unit({place.x, 0, place.y}));
+    }
+    // Its layer does not touch the crowd's.
+    PhysicsBody& stranger = *Create("{layer: Interactables, position: [-6, 0, 0], components: {PhysicsBody: {}, "
+                                    "CapsuleCollider: {center: [0, 1, 0], radius: 0.4, height: 2}}}")
+                                 .GetComponent<PhysicsBody>();
+
+    for (int frame = 0; frame < 120; ++frame) {
+        for (PhysicsBody* body : crowd)
+            body->SetVelocity(-Normalized(body->Position()) * 6.0f);
+        stranger.SetVelocity({6, 0, 0});
+        Physics().Step(FrameDelta);
+    }
+
+    float deepest = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        for (std::size_t j = i + 1; j < crowd.size(); ++j)
+            deepest = std::max(deepest, 2 * UnitRadius - Distance(crowd[i]->Position(), crowd[j]->Position()));
+    }
+    EXPECT_LT(deepest, UnitRadius / 4);
+    EXPECT_NEAR(stranger.Position().x, 6, 0.01f);
+}
+
 TEST_F(PhysicsBodyTest, AUnitPutInsideWallsComesOut)
 {
     Wall({-2, 0}, {4, 6});
