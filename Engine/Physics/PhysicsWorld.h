@@ -65,7 +65,8 @@ public:
     /// A static collider of a layer has come to, or left, a place.
     Event<const Bounds&, int> StaticChanged;
 
-    /// Real seconds spent inside the rigid-body library's own step so far, for the benchmark.
+    /// Real seconds spent moving bodies so far, for the benchmark: the free bodies' library step, the crowd's contacts
+    /// and the walls, without copying state in and out or delivering contacts.
     double SolverSeconds() const;
 
 private:
