@@ -37,7 +37,8 @@ public:
     void FindPath(const Place& from, const Place& to, NavigationPath& path);
 
 private:
-    static constexpr int AnswerBits = 11;
+    /// Sixteen times the biggest crowd, so that few of its members' questions push out one another's answers.
+    static constexpr int AnswerBits = 14;
 
     struct Tile {
         bool stale = true;

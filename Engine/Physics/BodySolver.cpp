@@ -83,20 +83,21 @@ void MakeFixed(btCollisionObject& object, ERole role)
 
 }
 
+/// What a unit's step reads comes first, in a few neighbouring cache lines; Bullet's part is a free body's alone.
 struct BodySolver::Body {
     PhysicsBody* component = nullptr;
     ColliderSpell collider;
-    BulletShape bulletShape;
-    btRigidBody rigid{0, nullptr, nullptr};
-    bool joined = false; ///< To Bullet, as a free body.
-    int member = -1;     ///< A unit's place among the crowd's members in this step.
-    float mass = 0;
-    Shape shape;                            ///< A unit's is upright and follows the substeps.
-    Vec3 offset;                            ///< From the object to the shape's centre, in the shape's axes.
-    Vec3 startCenter;                       ///< Before the step.
+    bool joined = false;                    ///< To Bullet, as a free body.
+    int member = -1;                        ///< A unit's place among the crowd's members in this step.
     LayerMask touching;                     ///< None without a collider.
+    Shape shape;                            ///< A unit's is upright and follows the substeps.
+    Vec3 startCenter;                       ///< Before the step.
     std::vector<Collider*> walls;           ///< Touched in this step.
     std::vector<std::uint64_t> formerWalls; ///< The serials of those touched in the last.
+    float mass = 0;
+    Vec3 offset; ///< From the object to the shape's centre, in the shape's axes.
+    BulletShape bulletShape;
+    btRigidBody rigid{0, nullptr, nullptr};
 
     bool IsUnit() const { return component->_kind == EBodyKind::Unit; }
     bool Tumbles() const { return !IsUnit() && collider.Get(); }

@@ -127,6 +127,7 @@ void CrowdSolver::TryPair(std::uint32_t one, std::uint32_t another, float delta)
         .normal = distance > 0 ? offset / distance : Vec2(1, 0),
         .slowest = -std::max(distance - touching, 0.0f) / delta,
         .touching = touching,
+        .pushedWithin = std::max(0.0f, touching - AllowedOverlap),
         .firstShare = a.inverseMass * share,
         .secondShare = b.inverseMass * share,
         .firstWeight = a.inverseMass,
@@ -198,10 +199,11 @@ void CrowdSolver::SeparateOverlaps()
             Vec2& a = _positions[pair.first];
             Vec2& b = _positions[pair.second];
             const Vec2 offset = b - a;
-            const float distance = Length(offset);
-            const float overlap = pair.touching - distance;
-            if (overlap <= AllowedOverlap)
+            const float squared = SquaredLength(offset);
+            if (squared >= pair.pushedWithin * pair.pushedWithin)
                 continue;
+            const float distance = std::sqrt(squared);
+            const float overlap = pair.touching - distance;
             const Vec2 normal = distance > 0 ? offset / distance : pair.normal;
             const Vec2 push = normal * ((overlap - AllowedOverlap) * SeparationShare);
             a -= push * pair.firstShare;
