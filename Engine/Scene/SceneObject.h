@@ -27,9 +27,8 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    /// Given by the blueprint that made the object; colliders read it when they are enabled.
     int Layer() const { return _layer; }
-    /// Colliders read the layer when they are enabled.
-    void SetLayer(int layer) { _layer = layer; }
 
     /// The object's own flag, whatever its parents'.
     bool IsActiveSelf() const { return _activeSelf; }
