@@ -2,8 +2,9 @@
 import random
 
 from Kit import GLOW, PLAIN
+from Kit.parts import drum, tyre
 from Props.pieces import (BARK, CHROME, CREAM, CUT_WOOD, DARK_RUST, IRON, ORIGIN, RED, RUST, SOOT, STEEL, STONE, TURNED,
-                          YELLOW, circle, decal, drum, front_decal, skull, tin_sheet, top_decal, tyre)
+                          YELLOW, circle, decal, front_decal, skull, tin_sheet, top_decal)
 
 GATE_WIDTH = 5.5
 POST_X = 2.45

@@ -2,9 +2,9 @@
 import random
 
 from Kit import GLOW, PLAIN
+from Kit.parts import drum, pipe, tyre
 from Props.pieces import (ACID, CHROME, DARK_STONE, DARK_WOOD, IRON, ORIGIN, RUST, SOOT, STEEL, STONE, TURNED, WOOD,
-                          YELLOW, arch, blotch, chunks, circle, cog, drum, front_decal, pipe, tin_sheet, top_decal,
-                          tyre)
+                          YELLOW, arch, blotch, chunks, circle, cog, front_decal, tin_sheet, top_decal)
 
 STAGES = 3
 

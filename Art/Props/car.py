@@ -2,8 +2,9 @@
 from mathutils import Vector
 
 from Kit import GLOW, PLAIN
+from Kit.parts import pipe
 from Props.pieces import (BLUE, CHROME, CREAM, DARK_RUST, IRON, ORANGE, ORIGIN, RED, RUST, SOOT, STEEL, TEAL, YELLOW,
-                          arch, blotch, circle, decal, fuel_can, pipe, supercharger, top_decal, wheel)
+                          arch, blotch, circle, decal, fuel_can, supercharger, top_decal, wheel)
 
 SCALE = 1.15
 LEFT, RIGHT = 1, -1

@@ -1,7 +1,8 @@
 """What abilities and enemies put into the world."""
 from Kit import GLOW, PLAIN
+from Kit.parts import pipe
 from Props.pieces import (ACID, BARK, BLUE, BONE, CHROME, DARK_STONE, IRON, ORANGE, ORIGIN, RED, STEEL, STONE, TURNED,
-                          YELLOW, chunks, circle, front_decal, pipe, skull, top_decal)
+                          YELLOW, chunks, circle, front_decal, skull, top_decal)
 
 MAGIC = 'D070FF'
 OLIVE = '6FA043'

@@ -1,9 +1,10 @@
 """What the player collects, carries or is pointed at."""
 from Kit import GLOW, PLAIN
 from Kit.palette import COIN as GOLD
+from Kit.parts import pipe
 from Props import pieces
 from Props.pieces import (CHROME, IRON, ORANGE, ORIGIN, RED, SOOT, STEEL, TURNED, YELLOW, arch, circle, front_decal,
-                          pipe, star, top_decal)
+                          star, top_decal)
 
 
 def wheel(prop):

@@ -5,7 +5,8 @@ from math import cos, pi, sin, tau
 from mathutils import Vector
 
 from Kit import GLOW, PLAIN
-from Kit.palette import CAR_RED as RED, CHROME, CREAM, IRON, RUBBER, RUST
+from Kit.parts import pipe, tyre
+from Kit.palette import CAR_RED as RED, CHROME, CREAM, IRON, RUST
 
 ORIGIN = (0, 0, 0)
 TURNED = (0, 0, 180)
@@ -59,26 +60,12 @@ def blotch(radius, centre=(0, 0), corners=14):
     return [(centre[0] + x * reach, centre[1] + y * reach) for (x, y), reach in zip(circle(radius, corners), reaches)]
 
 
-def pipe(mesh, points, radius, colour, sides=6, **style):
-    """A tube that bends at each of the points."""
-    for start, end in zip(points, points[1:]):
-        overlap = (Vector(end) - Vector(start)).normalized() * radius * .4
-        mesh.rod(Vector(start) - overlap, Vector(end) + overlap, radius, radius, colour, sides, **style)
-
-
 def chunks(mesh, count, spread, size, colours):
     """Faceted lumps strewn on the ground round the origin."""
     for i, (x, y) in enumerate(circle(spread, count, random.uniform(0, tau))):
         reach, radius = random.uniform(.75, 1.1), size * random.uniform(.7, 1.2)
         mesh.ball((radius * 1.2, radius, radius * .8), (x * reach, y * reach, radius * .4), colours[i % len(colours)],
                   (0, 0, random.uniform(0, 180)), detail=1, jitter=.15, smooth=False)
-
-
-def tyre(mesh, position, rotation=ORIGIN, scale=1):
-    """A bare tyre of radius 0.47 about the Z axis."""
-    with mesh.at(position, rotation, scale):
-        profile = [(.25, -.14), (.38, -.18), (.47, -.1), (.47, .1), (.38, .18), (.25, .14)]
-        mesh.lathe(profile, ORIGIN, RUBBER, sides=12, cap=False)
 
 
 def wheel(mesh, position, rotation=ORIGIN, scale=1):
@@ -102,16 +89,6 @@ def cog(mesh, position, rotation, scale, colour):
         for angle in range(0, 360, 45):
             with mesh.at(rotation=(0, 0, angle)):
                 mesh.box((.16, .16, .136), (.36, 0, 0), colour, bevel=0)
-
-
-def drum(mesh, position, rotation, colour, scale=1):
-    """An oil drum 0.96 tall with a pale band."""
-    with mesh.at(position, rotation, scale):
-        profile = [(.38, 0), (.35, .08), (.35, .29), (.39, .33), (.35, .37), (.35, .59), (.39, .63), (.35, .67),
-                   (.35, .88), (.385, .9), (.385, .96), (.32, .96), (.32, .9)]
-        mesh.lathe(profile, ORIGIN, colour, sides=10, smooth=False)
-        mesh.lathe([(.357, .37), (.357, .59)], ORIGIN, 'E6D8BA', sides=10, material=PLAIN)
-        top_decal(mesh, [(x + .14, y) for x, y in circle(.06, 6)], .91, '2C3350')
 
 
 def tin_sheet(mesh, position, rotation, colours=(DARK_RUST, 'A8603E'), length=.9, ribs=5):

@@ -3,6 +3,7 @@ import random
 from random import uniform
 
 from Kit import GLOW, PLAIN, mix, palette, rgb
+from Kit.parts import drum, tyre
 from World import forest, nature
 from World.layout import JUNKYARD, rim
 from World.terrain import blob_outline, grass, puddle, road_distance, soil, tracks
@@ -13,15 +14,11 @@ SHEETS = ('A8603E', '8A4A36', '6C8496', '4A8C8C', 'B88A48')
 GLASS, DARK, WORK_LIGHT = '2A4060', '261A30', 'FFC060'
 
 
-def tyre(mesh, position=(0, 0, 0.17), rotation=(0, 0, 0), colour=palette.RUBBER):
-    mesh.lathe([(0.25, -0.13), (0.42, -0.17), (0.5, 0), (0.42, 0.17), (0.25, 0.13)], position, colour, rotation,
-               sides=10, cap=False)
-
-
 def tyre_stack(mesh, count, x=0, y=0):
     for level in range(count):
         tyre(mesh, (x + uniform(-0.06, 0.06), y + uniform(-0.06, 0.06), 0.17 + level * 0.32),
-             (uniform(-4, 4), uniform(-4, 4), uniform(0, 36)), random.choice((palette.RUBBER, '4A4C64', '3A3A50')))
+             (uniform(-4, 4), uniform(-4, 4), uniform(0, 36)),
+             colour=random.choice((palette.RUBBER, '4A4C64', '3A3A50')))
 
 
 def tyre_stacks(mesh):
@@ -29,22 +26,14 @@ def tyre_stacks(mesh):
         tyre_stack(mesh, count, x, y)
 
 
-def drum(mesh, position, colour, rotation=(0, 0, 0), band='D8CAAC'):
-    with mesh.at(position, rotation):
-        mesh.lathe([(0.38, 0), (0.35, 0.3), (0.39, 0.33), (0.39, 0.63), (0.35, 0.66), (0.385, 0.96), (0.32, 0.96),
-                    (0.32, 0.9)], (0, 0, 0), colour, sides=9, smooth=False)
-        mesh.lathe([(0.398, 0.38), (0.398, 0.58)], (0, 0, 0), band, sides=9, material=PLAIN, smooth=False)
-        mesh.poly(nature.disc(0.07, 0.91, 6, (0.14, 0)), DARK)
-
-
 def oil_drums(mesh):
     for position, colour in (((-0.42, -0.25, 0), '4A6C94'), ((0.42, -0.28, 0), '9A5438'), ((0, 0.48, 0), '6C7C54')):
-        drum(mesh, position, colour, (0, 0, uniform(0, 360)))
+        drum(mesh, position, (0, 0, uniform(0, 360)), colour)
     tyre(mesh, (0, 0.1, 1.14), (8, 6, 0))
 
 
 def fire_drum(mesh):
-    drum(mesh, (0, 0, 0), '8A4A36', band=DARK)
+    drum(mesh, (0, 0, 0), (0, 0, 0), '8A4A36', band=DARK)
     mesh.poly(nature.disc(0.3, 0.93), 'F0641E', GLOW)
     for x, y, size, colour in ((0, 0.05, 0.85, 'FF8A1E'), (-0.08, -0.12, 0.55, 'FFE45C')):
         mesh.lathe([(0.15, 0), (0.26, 0.2), (0.13, 0.5), (0, 0.85)], (x, y, 0.92), colour, sides=6, scale=size,
@@ -192,8 +181,8 @@ def weighbridge(mesh):
 
 
 def buried_tyres(mesh):
-    tyre(mesh, (0, 0, 0.06), (10, 8, 0), '565870')
-    tyre(mesh, (0.62, 0.3, 0.02), (62, 0, -30), '4A4C64')
+    tyre(mesh, (0, 0, 0.06), (10, 8, 0), colour='565870')
+    tyre(mesh, (0.62, 0.3, 0.02), (62, 0, -30), colour='4A4C64')
 
 
 def pallet(mesh):
@@ -240,7 +229,8 @@ def dress(world):
             for along in (-0.6, 0, 0.6):
                 world.take(x - normal[1] * along, z + normal[0] * along, 0.15)
     heaps = ((junk_heap, (), 1), (junk_heap, (), 1), (tyre_stack, (3,), 0.55), (tyre_stack, (2,), 0.55),
-             (bale, ((0, 0, 0),), 0.65), (drum, ((0, 0, 0), '9A5438'), 0.45), (drum, ((0, 0, 0), '4A6C94'), 0.45))
+             (bale, ((0, 0, 0),), 0.65), (drum, ((0, 0, 0), (0, 0, 0), '9A5438'), 0.45),
+             (drum, ((0, 0, 0), (0, 0, 0), '4A6C94'), 0.45))
     for x, z, _, normal, _ in rim(JUNKYARD, 0.5, 0):
         prop, look, radius = random.choice(heaps)
         setback = radius * 0.8 + (0.55 if normal[1] else 0)

@@ -6,6 +6,7 @@ from random import uniform
 from mathutils import Vector
 
 from Kit import GLOW, PLAIN, mix, palette, rgb
+from Kit.parts import drum, pipe
 from World import forest, junkyard, nature
 from World.layout import LAB, rim
 from World.terrain import PAINT, PAVING, RUT, STAIN, Road, flat, smoothstep, square, wobble
@@ -35,14 +36,8 @@ def vat(mesh):
     for strut in range(4):
         with mesh.at(rotation=(0, 0, 45 + strut * 90)):
             mesh.box((0.16, 0.2, 1.1), (0.93, 0, 0.88), palette.STEEL, bevel=0)
-    pipe(mesh, [(0, 1.1, 0.2), (0, 1.1, 1.95), (0, 0.55, 1.95), (0, 0.55, 1.65)], 0.1, TRIM)
-
-
-def pipe(mesh, points, radius, colour):
-    for start, end in zip(points, points[1:]):
-        mesh.rod(start, end, radius, radius, colour, shade=0.15)
-    for bend in points[1:-1]:
-        mesh.ball(radius * 1.45, bend, palette.STEEL, detail=1)
+    pipe(mesh, [(0, 1.1, 0.2), (0, 1.1, 1.95), (0, 0.55, 1.95), (0, 0.55, 1.65)], 0.1, TRIM, joint=palette.STEEL,
+         shade=0.15)
 
 
 def stripes(mesh, width, height, count):
@@ -67,11 +62,12 @@ def generator(mesh):
                smooth=False, low=DARK)
     for turn in (20, 110):
         mesh.box((0.62, 0.12, 0.02), (-0.45, 0, 1.2), PANEL, (0, 0, turn), bevel=0, material=PLAIN)
-    pipe(mesh, [(0.6, 0.1, 1.1), (0.6, 0.1, 1.55), (0.9, 0.1, 1.65)], 0.1, palette.IRON)
+    pipe(mesh, [(0.6, 0.1, 1.1), (0.6, 0.1, 1.55), (0.9, 0.1, 1.65)], 0.1, palette.IRON, joint=palette.STEEL,
+         shade=0.15)
 
 
 def toxic_drum(mesh, position=(0, 0, 0)):
-    junkyard.drum(mesh, position, 'C8A830', band=DARK)
+    drum(mesh, position, (0, 0, 0), 'C8A830', band=DARK)
     mesh.poly(nature.disc(0.3, 0.925, 9, position), GOO, GLOW)
 
 
@@ -115,7 +111,7 @@ def silo(mesh):
     for height in (0.9, 2.4):
         mesh.lathe([(1.39, 0), (1.39, 0.3)], (0, 0, height), TRIM, sides=12, smooth=False, material=PLAIN)
     mesh.box((0.3, 0.1, 1), (0, -1.33, 1.8), GOO, bevel=0, material=GLOW, low=DEEP_GOO)
-    pipe(mesh, [(0, 0, 3.8), (1.7, -0.4, 3.8), (1.7, -0.4, 0)], 0.13, 'B87848')
+    pipe(mesh, [(0, 0, 3.8), (1.7, -0.4, 3.8), (1.7, -0.4, 0)], 0.13, 'B87848', joint=palette.STEEL, shade=0.15)
 
 
 def laboratory(mesh):
