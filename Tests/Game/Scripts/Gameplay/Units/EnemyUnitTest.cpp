@@ -1,3 +1,4 @@
+#include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
 #include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 #include "Tests/Support/EnemyArenaTest.h"
@@ -107,6 +108,35 @@ TEST_F(EnemyUnitTest, NoAreaJamsAnEnemyAndFewPlacesHideThePlayer)
         }
     }
     EXPECT_LE(waiting, 8) << "stood behind cover";
+}
+
+TEST_F(EnemyUnitTest, AMeleeAttackerStrikesAPropInItsWayOnceASecondIfThePropAllowsIt)
+{
+    for (const bool allowed : {true, false}) {
+        SceneObject& crate = Create(fmt::format(
+            "{{base: Templates/Breakables/Crate, components: {{BreakableItem: {{totalHits: 50, canBeAttackedByZombie: "
+            "{}}}}}}}",
+            allowed));
+        crate.SetPosition(Spot + Vec3(-3, 0, 0));
+        const Ref<BreakableItem> item = crate.GetComponent<BreakableItem>();
+        // Slow, so that it spends a few seconds getting round the crate.
+        Spawn(Variant("WalkerA", "abilities: []\nmovementSpeed: 0.7"), Spot + Vec3(-6, 0, 0.3f));
+
+        std::vector<float> strikes;
+        for (const float end = Now() + 12; Now() < end; Pass()) {
+            if (item->HitsLeft() < 50 - static_cast<int>(strikes.size()))
+                strikes.push_back(Now());
+        }
+        if (allowed) {
+            EXPECT_GE(strikes.size(), 2u);
+            for (std::size_t i = 1; i < strikes.size(); ++i)
+                EXPECT_GT(strikes[i] - strikes[i - 1], 0.99f);
+        } else {
+            EXPECT_THAT(strikes, IsEmpty());
+        }
+        ClearField();
+        crate.Destroy();
+    }
 }
 
 TEST_F(EnemyUnitTest, ARangedAttackerKeepsToItsRing)
