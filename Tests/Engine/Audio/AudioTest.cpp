@@ -8,14 +8,47 @@
 
 namespace Tests {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+namespace {
+
+/// Gives every page of an Ogg file the checksum of what it now holds.
+std::string WithChecksumsMended(std::string file)
+{
+    constexpr std::size_t Checksum = 22;
+    constexpr std::size_t SegmentCount = 26;
+    constexpr std::size_t HeaderSize = 27;
+    for (std::size_t page = 0; page < file.size();) {
+        const std::size_t segments = static_cast<unsigned char>(file[page + SegmentCount]);
+        std::size_t size = HeaderSize + segments;
+        for (std::size_t i = 0; i < segments; ++i)
+            size += static_cast<unsigned char>(file[page + HeaderSize + i]);
+        file.replace(page + Checksum, 4, 4, '\0');
+        std::uint32_t sum = 0;
+        for (const unsigned char byte : file.substr(page, size)) {
+            sum ^= std::uint32_t{byte} << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                sum = sum << 1 ^ (sum >> 31 ? 0x04c11db7 : 0);
+        }
+        for (std::size_t i = 0; i < 4; ++i)
+            file[page + Checksum + i] = static_cast<char>(sum >> (8 * i));
+        page += size;
+    }
+    return file;
+}
+
+}
 
 class AudioTest : public EngineTest {
 protected:
     AudioTest() { options.audio = EAudioDevice::Loopback; }
 
     static const AudioClip& Clip(const std::string& name) { return Service<AssetLibrary>().Load<AudioClip>(name); }
+
+    static std::string Beep() { return ReadFile(Service<AssetLibrary>().Locate("Sounds/beep", ".ogg")); }
 
     AudioSource& CreateSource(const std::string& clip = "Sounds/beep")
     {
@@ -116,13 +149,24 @@ TEST_F(AudioTest, SoundsEndOnRealTimeWithOrWithoutADevice)
 
 TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesTheFile)
 {
-    const std::string good = ReadFile(Service<AssetLibrary>().Locate("Sounds/beep", ".ogg"));
+    const std::string good = Beep();
     const std::string brokenCodebooks = std::string(good).replace(good.find("\x05vorbis"), 16, 16, '\0');
     for (const std::string& bytes :
         {std::string(), std::string(200, 'x'), good.substr(0, 20), good.substr(0, good.size() - 1), brokenCodebooks}) {
         WriteAsset("Sounds/Bad.ogg", bytes);
         EXPECT_THAT([] { Clip("Sounds/Bad"); }, ThrowsMessage<AssetError>(HasSubstr("Sounds/Bad.ogg")));
     }
+}
+
+TEST_F(AudioTest, ASoundThatPassesItsChecksumsButCannotBeDecodedIsAnErrorAndKeepsTimeInSilence)
+{
+    std::string brokenCodebooks = Beep();
+    brokenCodebooks.replace(brokenCodebooks.find("\x05vorbis"), 16, 16, '\0');
+    WriteAsset("Sounds/Broken.ogg", WithChecksumsMended(brokenCodebooks));
+    AudioSource& source = CreateSource("Sounds/Broken");
+    EXPECT_LT(Hear(source).x, 1e-4f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Sounds/Broken.ogg"), HasSubstr("cannot be decoded"))));
 }
 
 }
