@@ -23,7 +23,13 @@ constexpr std::uint64_t LastPageFlag = 4;
 constexpr std::size_t IdentificationChannels = 11;
 constexpr std::size_t IdentificationSampleRate = 12;
 
+// The comment packet, which is the second, starts so; then come the encoder's name and the comments, each a string
+// after its length.
+constexpr std::string_view CommentSignature("\x03vorbis", 7);
+constexpr std::size_t NumberSize = 4;
+
 struct Page {
+    std::string_view segmentSizes; ///< A segment shorter than 255 bytes ends a packet.
     std::string_view body;
     std::uint64_t frameCount; ///< From the start of the sound.
     bool isLast;
@@ -84,7 +90,7 @@ Page TakePage(std::string_view& rest)
         bodySize += size;
 
     const std::size_t bodyStart = PageHeaderSize + segmentSizes.size();
-    const Page page{Slice(rest, bodyStart, bodySize), LittleEndian(rest, PageFrameCount, 8),
+    const Page page{segmentSizes, Slice(rest, bodyStart, bodySize), LittleEndian(rest, PageFrameCount, 8),
         (LittleEndian(rest, PageFlags, 1) & LastPageFlag) != 0};
     // The decoder skips this check, and is not to be trusted with damaged data.
     Expect(ChecksumOf(rest.substr(0, bodyStart + bodySize)) == LittleEndian(rest, PageChecksum, 4),
@@ -93,10 +99,47 @@ Page TakePage(std::string_view& rest)
     return page;
 }
 
+/// The packet that begins on the second page, which may go on over the pages after it.
+std::string CommentPacket(std::string_view file)
+{
+    TakePage(file);
+    std::string packet;
+    for (;;) {
+        const Page page = TakePage(file);
+        std::size_t offset = 0;
+        for (const unsigned char size : page.segmentSizes) {
+            packet += page.body.substr(offset, size);
+            offset += size;
+            if (size < 255)
+                return packet;
+        }
+        Expect(!page.isLast, "the sound is cut short");
+    }
+}
+
+/// The decoder takes the lengths in the comment packet on trust, and one that runs past the packet's end crashes it.
+void CheckComments(std::string_view file)
+{
+    const std::string packet = CommentPacket(file);
+    Expect(packet.starts_with(CommentSignature), "expected an Ogg Vorbis sound");
+    std::size_t offset = CommentSignature.size();
+    // A string's length, or the count of comments, which take four bytes each at least.
+    const auto takeNumber = [&] {
+        const std::uint64_t number = LittleEndian(packet, offset, NumberSize);
+        offset += NumberSize;
+        Expect(number <= packet.size() - offset, "the sound's comments are damaged");
+        return number;
+    };
+    offset += takeNumber(); // The encoder's name.
+    for (std::uint64_t comments = takeNumber(); comments > 0; --comments)
+        offset += takeNumber();
+}
+
 }
 
 double MeasureSeconds(std::string_view file)
 {
+    CheckComments(file);
     Page page = TakePage(file);
     Expect(page.body.starts_with("\x01vorbis"), "expected an Ogg Vorbis sound");
     const std::uint64_t channels = LittleEndian(page.body, IdentificationChannels, 1);

@@ -151,8 +151,14 @@ TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesTheFile)
 {
     const std::string good = Beep();
     const std::string brokenCodebooks = std::string(good).replace(good.find("\x05vorbis"), 16, 16, '\0');
-    for (const std::string& bytes :
-        {std::string(), std::string(200, 'x'), good.substr(0, 20), good.substr(0, good.size() - 1), brokenCodebooks}) {
+    // Lengths in the comments that run past their packet, which the decoder would believe.
+    const std::size_t nameLength = good.find("\x03vorbis") + 7;
+    const std::size_t commentCount = nameLength + 4 + static_cast<unsigned char>(good[nameLength]);
+    const std::string longName = WithChecksumsMended(std::string(good).replace(nameLength, 4, 4, '\xff'));
+    const std::string manyComments =
+        WithChecksumsMended(std::string(good).replace(commentCount, 4, std::string_view("\0\0\0\x40", 4)));
+    for (const std::string& bytes : {std::string(), std::string(200, 'x'), good.substr(0, 20),
+             good.substr(0, good.size() - 1), brokenCodebooks, longName, manyComments}) {
         WriteAsset("Sounds/Bad.ogg", bytes);
         EXPECT_THAT([] { Clip("Sounds/Bad"); }, ThrowsMessage<AssetError>(HasSubstr("Sounds/Bad.ogg")));
     }
