@@ -30,17 +30,26 @@ Pixels Premultiplied(const Texture& image, Vec2i corner, Vec2i size)
     return pixels;
 }
 
+/// Takes a level of a mipmap to the next, as the graphics context would: each texel is the blend of the level above at
+/// its own centre, which is the mean of four texels where the size is even.
 void Halve(Pixels& pixels, Vec2i& size)
 {
-    const Vec2i half = size / 2;
+    const Vec2i half = glm::max(size / 2, 1);
+    const Vec2 step = Vec2(size) / Vec2(half);
+    Pixels result(static_cast<std::size_t>(half.x) * half.y);
     for (int y = 0; y < half.y; ++y) {
         for (int x = 0; x < half.x; ++x) {
-            const auto at = [&](int right, int up) {
-                return glm::ivec4(pixels[(2 * y + up) * size.x + 2 * x + right]);
-            };
-            pixels[y * half.x + x] = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+            const Vec2 at = (Vec2(x, y) + 0.5f) * step - 0.5f;
+            const Vec2i low = glm::clamp(Vec2i(glm::floor(at)), Vec2i(0), size - 1);
+            const Vec2i high = glm::min(low + 1, size - 1);
+            const Vec2 weight = glm::clamp(at - Vec2(low), 0.0f, 1.0f);
+            const auto texel = [&](int column, int row) { return Vec4(pixels[row * size.x + column]); };
+            const Vec4 bottom = glm::mix(texel(low.x, low.y), texel(high.x, low.y), weight.x);
+            const Vec4 top = glm::mix(texel(low.x, high.y), texel(high.x, high.y), weight.x);
+            result[y * half.x + x] = glm::mix(bottom, top, weight.y) + 0.5f;
         }
     }
+    pixels = std::move(result);
     size = half;
 }
 
@@ -114,10 +123,17 @@ TextureCache::Shelf& TextureCache::ShelfFor(Vec2i cell)
 
 TextureRegion TextureCache::UploadAlone(const Texture& image, GLint wrap)
 {
+    // The levels are made here: a context may make them by building a shader and drawing with it, which can hold up
+    // the first frame by a tenth of a second.
+    Vec2i size = image.Size();
+    Pixels pixels = Premultiplied(image, {}, size);
     BindTexture(ETextureUnit::Picture, _textures.emplace_back());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Size().x, image.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-        Premultiplied(image, {}, image.Size()).data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (size == Vec2i(1))
+            break;
+        Halve(pixels, size);
+    }
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, wrap);
     return {_textures.back()};
 }

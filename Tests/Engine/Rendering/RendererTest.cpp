@@ -241,6 +241,28 @@ TEST_P(RendererTest, ScreenShapesKeepTheirOrderWhileSharingDrawCalls)
     EXPECT_EQ(Statistics().drawCalls, 4);
 }
 
+TEST_P(RendererTest, APictureOfItsOwnTextureShrinksToTheMeanOfItsTexels)
+{
+    // Too large to share a page. Its levels grow odd (75, then 37) once the stripes have blended.
+    Texture image({600, 600}, Texture::EFormat::Rgba);
+    const std::span<std::uint8_t> pixels = image.EditPixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const bool isRed = i / 4 % 2 == 0;
+        pixels[i] = isRed ? 255 : 0;
+        pixels[i + 1] = isRed ? 0 : 255;
+        pixels[i + 3] = 255;
+    }
+    const Sprite stripes(std::move(image));
+    bool repeat = false;
+    const Painter painter([&](DrawContext& context) {
+        AddRect(context.screen, {.sprite = &stripes, .repeat = repeat}, {{0, 0}, {4, 4}}, Colors::White);
+    });
+    for (const bool tiled : {false, true}) {
+        repeat = tiled;
+        EXPECT_THAT(runtime->Screenshot().PixelAt({2, 2}), Shows(Color{0.5f, 0.5f, 0})) << "repeated " << tiled;
+    }
+}
+
 TEST_P(RendererTest, ADistanceFieldIsCutAtItsEdgeAndIsUploadedAgainWhenItChanges)
 {
     Texture field({3, 1}, Texture::EFormat::Grey);
