@@ -58,6 +58,7 @@ RuntimeOptions OptionsFor(const CommandLine& line)
     options.saveFolder =
         line.saveFolder.empty() ? StoredSettings::DefaultFolder() : std::filesystem::path(line.saveFolder);
     options.registerTypes = Game::Scripts::RegisterTypes;
+    options.prefetch = Game::Scripts::LaunchData(line.scene);
     options.seed = std::random_device()();
     options.mobile = line.phone;
     options.editor = line.editor;

@@ -28,6 +28,7 @@ constexpr int MaxNesting = 64;
 
 AssetLibrary::AssetLibrary(std::vector<std::filesystem::path> folders)
     : _folders(std::move(folders))
+    , _prefetcher(_folders)
 {
 }
 
@@ -113,7 +114,11 @@ const Asset& AssetLibrary::LoadOnce(const std::string& name, std::string_view ex
 const Asset& AssetLibrary::LoadFile(
     const std::string& name, std::string_view extension, const DataNode* usedAt, FileLoader load)
 {
-    return LoadOnce(name, extension, usedAt, [&] { return load(Locate(name, extension, usedAt)); });
+    return LoadOnce(name, extension, usedAt, [&] {
+        const std::filesystem::path file = Locate(name, extension, usedAt);
+        std::unique_ptr<Asset> early = _prefetcher.Take(file, load);
+        return early ? std::move(early) : load(file);
+    });
 }
 
 const Blueprint& AssetLibrary::LoadBlueprint(const std::string& name, const DataNode* usedAt)

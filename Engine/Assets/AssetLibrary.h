@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/DataNode.h"
+#include "Engine/Assets/Prefetcher.h"
 #include "Engine/Core/TypeId.h"
 
 #include <filesystem>
@@ -50,6 +51,15 @@ public:
         return Load<T>(node.Text(), &node);
     }
 
+    /// Lets files of this kind be read ahead, on other threads: its Load must touch no service. Before any Prefetch.
+    template <class T>
+    void AllowPrefetch()
+    {
+        _prefetcher.AddKind(std::string(T::Extension), &LoadAs<T>);
+    }
+    /// Starts reading ahead the files that a data file names, directly or through the data files that it names.
+    void Prefetch(const std::string& dataName) { _prefetcher.Follow(dataName); }
+
     const Blueprint& LoadBlueprint(const std::string& name, const DataNode* usedAt = nullptr);
     /// A YAML file as it was written.
     const DataNode& LoadData(const std::string& name, const DataNode* usedAt = nullptr);
@@ -97,6 +107,7 @@ private:
     std::vector<std::unique_ptr<Asset>> _configsInPlace;
     std::vector<std::string> _loading; ///< The chain of files being loaded, to find cycles.
     std::vector<KeyUse> _keyUses;
+    Prefetcher _prefetcher;
 };
 
 }

@@ -6,6 +6,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -16,9 +17,10 @@ namespace {
 /// The largest side that every device can hold.
 constexpr int MaxPictureSide = 2048;
 
+/// Pictures may be loaded on other threads.
 std::uint64_t NextRevision()
 {
-    static std::uint64_t revision = 0;
+    static std::atomic<std::uint64_t> revision = 0;
     return ++revision;
 }
 

@@ -15,7 +15,9 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/RenderScene.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/StoredSettings.h"
@@ -74,6 +76,12 @@ std::filesystem::path FindAssetFolder()
 Runtime::Runtime(const RuntimeOptions& options)
     : _services(std::make_unique<Services>(options))
 {
+    AssetLibrary& assets = *_services->assets;
+    assets.AllowPrefetch<Model>();
+    assets.AllowPrefetch<Sprite>();
+    for (const std::string& name : options.prefetch)
+        assets.Prefetch(name);
+
     TypeRegistry& types = *_services->types;
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);

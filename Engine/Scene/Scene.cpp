@@ -18,12 +18,14 @@ Scene::~Scene() = default;
 
 void Scene::LoadProject(const std::string& templateName)
 {
+    Service<AssetLibrary>().Prefetch(templateName);
     Close(_sceneContainer, false);
     Open(templateName, _projectContainer, nullptr, true);
 }
 
 void Scene::Load(std::string name)
 {
+    Service<AssetLibrary>().Prefetch("Scenes/" + name);
     _requested = std::move(name);
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Scripts/Launch.h"
 
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Gameplay/Story/FirstStory.h"
@@ -24,13 +25,28 @@ void RegisterTypes(TypeRegistry& types)
     RegisterStoryTypes(types);
 }
 
+namespace {
+
+constexpr auto ProjectTemplate = "Templates/Project";
+
+}
+
 void Launch(const std::string& firstScene)
 {
+    // Unless the runtime has begun already, the scene's models and pictures start to be read here, and go on while
+    // the project loads.
+    for (const std::string& name : LaunchData(firstScene))
+        Service<AssetLibrary>().Prefetch(name);
     FirstStory::ClearRestartCheckpoint();
     Tavrenn::Verolith::TRBootstrapper::ExecuteTRManager();
     Scene& scene = Service<Scene>();
-    scene.LoadProject("Templates/Project");
+    scene.LoadProject(ProjectTemplate);
     scene.Load(firstScene);
+}
+
+std::vector<std::string> LaunchData(const std::string& firstScene)
+{
+    return {"Scenes/" + firstScene, ProjectTemplate};
 }
 
 }

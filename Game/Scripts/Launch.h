@@ -4,6 +4,7 @@
 #include "Game/Scripts/Game.h"
 
 #include <string>
+#include <vector>
 
 namespace Game::Scripts {
 
@@ -12,5 +13,7 @@ void RegisterTypes(TypeRegistry& types);
 
 /// Starts the game in the running runtime: builds the project's container and asks for the first scene.
 void Launch(const std::string& firstScene = "Boot");
+/// The data files that Launch reads first, the most urgent first; for the runtime's `prefetch`.
+std::vector<std::string> LaunchData(const std::string& firstScene = "Boot");
 
 }

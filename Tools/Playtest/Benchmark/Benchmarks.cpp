@@ -46,11 +46,13 @@ double PeakMegabytes()
     return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-RuntimeOptions RuntimeFor(const BenchmarkScreen& screen, const TemporaryFolder& saves)
+/// As the game starts in `firstScene`.
+RuntimeOptions RuntimeFor(const BenchmarkScreen& screen, const TemporaryFolder& saves, const std::string& firstScene)
 {
     return {.assetFolders = {FindAssetFolder()},
         .saveFolder = saves.Path(),
         .registerTypes = RegisterTypes,
+        .prefetch = LaunchData(firstScene),
         .mobile = true,
         .display = screen.quality ? EDisplay::Offscreen : EDisplay::None,
         .screenSize = screen.size,
@@ -79,7 +81,7 @@ Json MeasureHorde(const HordeOptions& options)
 {
     const bool isDrawn = options.screen.quality.has_value();
     const TemporaryFolder saves;
-    Runtime runtime(RuntimeFor(options.screen, saves));
+    Runtime runtime(RuntimeFor(options.screen, saves, "Sandbox"));
     Launch("Sandbox");
     runtime.Step(FrameTime);
     HordeFight fight(options.enemies, options.coins);
@@ -130,7 +132,7 @@ Json MeasureLoading(const BenchmarkScreen& screen)
 {
     const TemporaryFolder saves;
     const Stopwatch boot;
-    Runtime runtime(RuntimeFor(screen, saves));
+    Runtime runtime(RuntimeFor(screen, saves, "Boot"));
     Launch();
     RunFrame(runtime, screen.quality.has_value());
     Json report{{"boot_ms", Rounded(boot.Milliseconds())}};
