@@ -76,6 +76,7 @@ public:
     {
         _mesh.pieces.resize(nodes.size());
         _extents.resize(nodes.size());
+        Reserve(nodes);
         AppendRange(nodes, &MeshRanges::solid, [&](std::size_t piece, const ModelSurface& surface) {
             if (surface.material != EMaterial::Blend)
                 Append(piece, nodes[piece], surface,
@@ -113,6 +114,20 @@ private:
             _mesh.pieces[piece].ranges.*range = {pieceFirst, end() - pieceFirst};
         }
         _mesh.ranges.*range = {first, end() - first};
+    }
+
+    /// Room for all but the hull, whose size is known only once it is made.
+    void Reserve(std::span<const int> nodes)
+    {
+        std::size_t vertices = 0, indices = 0;
+        for (const int node : nodes) {
+            for (const ModelSurface& surface : _model.Meshes()[_model.Nodes()[node].mesh].surfaces) {
+                vertices += surface.vertices.size();
+                indices += surface.indices.size();
+            }
+        }
+        _mesh.vertices.reserve(vertices);
+        _mesh.indices.reserve(indices);
     }
 
     const ModelSurface& HullOf(const ModelSurface& surface)
