@@ -56,8 +56,8 @@ public:
         : quality(quality)
         , _lighting(Service<AssetLibrary>().Load<Lighting>("Configs/Lighting"))
         , _meshPainter(quality, statistics)
-        , _worldPainter(DrawListPainter::ESpace::World, statistics)
-        , _screenPainter(DrawListPainter::ESpace::Screen, statistics)
+        , _worldPainter(DrawListPainter::ESpace::World, _flatPrograms, statistics)
+        , _screenPainter(DrawListPainter::ESpace::Screen, _flatPrograms, statistics)
     {
         if (quality == EQuality::High)
             _shadowMap.emplace();
@@ -168,6 +168,7 @@ private:
     MeshQueue _meshQueue;
     SceneryQueue _sceneryQueue;
     MeshPainter _meshPainter;
+    DrawListPainter::Programs _flatPrograms;
     DrawListPainter _worldPainter;
     DrawListPainter _screenPainter;
     GlBuffer _uniforms;

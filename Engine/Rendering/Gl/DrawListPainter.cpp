@@ -13,11 +13,9 @@ namespace {
 /// 0.06 high for a camera that looks down by 30 degrees or more.
 constexpr float DecalPull = 0.12f;
 
-Program MakeProgram(DrawListPainter::ESpace space, bool sprite, bool distanceField)
+Program MakeProgram(bool sprite, bool distanceField)
 {
-    return {Shaders::Flat,
-        fmt::format("#define SCREEN {:d}\n#define SPRITE {:d}\n#define DISTANCE_FIELD {:d}\n",
-            space == DrawListPainter::ESpace::Screen, sprite, distanceField)};
+    return {Shaders::Flat, fmt::format("#define SPRITE {:d}\n#define DISTANCE_FIELD {:d}\n", sprite, distanceField)};
 }
 
 glm::u8vec4 Pack(Color color)
@@ -32,17 +30,22 @@ void Switch(GLenum capability, bool on)
 
 }
 
-DrawListPainter::DrawListPainter(ESpace space, FrameStatistics& statistics)
+DrawListPainter::Programs::Programs()
+    : fills{MakeProgram(false, false), MakeProgram(true, false), MakeProgram(false, true)}
+{
+}
+
+DrawListPainter::DrawListPainter(ESpace space, const Programs& programs, FrameStatistics& statistics)
     : _space(space)
+    , _programs(programs)
     , _statistics(statistics)
-    , _programs{MakeProgram(space, false, false), MakeProgram(space, true, false), MakeProgram(space, false, true)}
 {
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     SetAttribute<Vertex>(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     SetAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
-    SetAttribute<Vertex>(3, 3, GL_UNSIGNED_SHORT, true, offsetof(Vertex, style));
+    SetAttribute<Vertex>(3, 4, GL_UNSIGNED_SHORT, true, offsetof(Vertex, style));
 }
 
 void DrawListPainter::Draw(const DrawList& list, Vec2 pixelScale)
@@ -92,8 +95,9 @@ DrawListPainter::Batch DrawListPainter::Prepare(const DrawList& list, const Entr
         batch.state.scissor.emplace(min, glm::max(max - min, 0));
     }
 
-    const glm::u16vec4 packedStyle = glm::packUnorm<std::uint16_t>(
-        Vec4(style.edge, style.blend == EBlend::Alpha ? 1 : 0, style.depth == EDepth::Decal ? DecalPull : 0, 0));
+    const bool onScreen = _space == ESpace::Screen;
+    const glm::u16vec4 packedStyle = glm::packUnorm<std::uint16_t>(Vec4(style.edge,
+        style.blend == EBlend::Alpha ? 1 : 0, style.depth == EDepth::Decal ? DecalPull : 0, onScreen ? 1 : 0));
     for (std::uint32_t i = shape.firstVertex; i < shape.firstVertex + shape.vertexCount; ++i) {
         const DrawVertex& vertex = list.Vertices()[i];
         _vertices[i] = {
@@ -142,7 +146,7 @@ void DrawListPainter::GatherIndices(const DrawList& list)
 void DrawListPainter::DrawBatch(const Batch& batch)
 {
     const State& state = batch.state;
-    _programs[state.fill].Use();
+    _programs.fills[state.fill].Use();
     BindTexture(ETextureUnit::Picture, state.texture);
     Switch(GL_DEPTH_TEST, state.testsDepth);
     Switch(GL_SCISSOR_TEST, state.scissor.has_value());

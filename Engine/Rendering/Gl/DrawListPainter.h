@@ -17,15 +17,21 @@ namespace Engine {
 class DrawListPainter {
 public:
     enum class ESpace { World, Screen };
+    enum EFill { Plain, Picture, DistanceField, FillCount };
 
-    DrawListPainter(ESpace space, FrameStatistics& statistics);
+    /// One for each fill, shared by the painters of both spaces.
+    struct Programs {
+        Programs();
+
+        std::array<Program, FillCount> fills;
+    };
+
+    DrawListPainter(ESpace space, const Programs& programs, FrameStatistics& statistics);
 
     /// `pixelScale` takes clip rectangles to the pixels of the picture being drawn.
     void Draw(const DrawList& list, Vec2 pixelScale = Vec2(1));
 
 private:
-    enum EFill { Plain, Picture, DistanceField, FillCount };
-
     struct Vertex {
         Vec3 position;
         Vec2 uv;
@@ -71,8 +77,8 @@ private:
     void DrawBatch(const Batch& batch);
 
     ESpace _space;
+    const Programs& _programs;
     FrameStatistics& _statistics;
-    std::array<Program, FillCount> _programs;
     TextureCache _textures;
     GlVertexArray _array;
     GlBuffer _vertexBuffer;

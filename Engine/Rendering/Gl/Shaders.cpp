@@ -178,15 +178,12 @@ flat VARYING float edge;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec3 style; // The edge, 0 if additive, how far it is pulled forward.
+layout(location = 3) in vec4 style; // The edge, 0 if additive, how far it is pulled forward, 1 if on the screen.
 
 void main()
 {
-#if SCREEN
-    gl_Position = screenToClip * vec4(position.xy, 0.0, 1.0);
-#else
-    gl_Position = worldToClip * vec4(position - viewForward.xyz * style.z, 1.0);
-#endif
+    gl_Position = style.w > 0.5 ? screenToClip * vec4(position.xy, 0.0, 1.0)
+                                : worldToClip * vec4(position - viewForward.xyz * style.z, 1.0);
     fill = vec4(color.rgb, style.y) * color.a;
 #if SPRITE || DISTANCE_FIELD
     point = uv;

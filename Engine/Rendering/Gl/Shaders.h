@@ -28,7 +28,8 @@ inline constexpr int BonesPerRow = 256;
 extern const std::string_view Common;
 /// Takes POSED, DITHERED, BLENDED, CASTING (into the shadow map), SHADOWED (by it) and BONES_PER_ROW.
 extern const std::string_view Mesh;
-/// Takes SCREEN, SPRITE and DISTANCE_FIELD.
+/// Takes SPRITE and DISTANCE_FIELD. It serves the world and the screen alike, so that a software rasteriser builds
+/// its vertex stage once.
 extern const std::string_view Flat;
 
 }
