@@ -9,6 +9,12 @@
 namespace Engine {
 namespace {
 
+/// The largest pictures that share a page, whose levels go down to an eighth. A large picture in the world may be seen
+/// from far away, so it gets a texture with all levels. The canvas shrinks the screen's to an eighth at most, and
+/// sharing a page spares a software rasteriser a fragment stage for a texture whose size is not a power of two.
+constexpr int LargestPackedInWorld = 512;
+constexpr int LargestPackedOnScreen = 1024;
+
 /// How far decals are moved towards the camera, which does not move them in the picture. It clears ground layers
 /// 0.06 high for a camera that looks down by 30 degrees or more.
 constexpr float DecalPull = 0.12f;
@@ -39,6 +45,7 @@ DrawListPainter::DrawListPainter(ESpace space, const Programs& programs, FrameSt
     : _space(space)
     , _programs(programs)
     , _statistics(statistics)
+    , _textures(space == ESpace::Screen ? LargestPackedOnScreen : LargestPackedInWorld)
 {
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

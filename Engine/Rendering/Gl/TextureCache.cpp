@@ -11,7 +11,6 @@ constexpr int PageSize = 2048;
 constexpr int PageLevels = 4;
 /// Cells are aligned to, and padded by, one texel of the smallest level, so that neighbours never bleed.
 constexpr int Padding = 1 << (PageLevels - 1);
-constexpr int LargestPackedSide = 512;
 
 /// `size` pixels of the image from `corner` on, with its edges drawn outwards.
 Pixels Premultiplied(const Texture& image, Vec2i corner, Vec2i size)
@@ -55,11 +54,16 @@ void Halve(Pixels& pixels, Vec2i& size)
 
 }
 
+TextureCache::TextureCache(int largestPacked)
+    : _largestPacked(largestPacked)
+{
+}
+
 TextureRegion TextureCache::FindSprite(const Texture& image)
 {
     const auto [entry, isNew] = _sprites.try_emplace(image.Revision());
     if (isNew) {
-        const bool isSmall = std::max(image.Size().x, image.Size().y) <= LargestPackedSide;
+        const bool isSmall = std::max(image.Size().x, image.Size().y) <= _largestPacked;
         entry->second = isSmall ? Pack(image) : UploadAlone(image, GL_CLAMP_TO_EDGE);
     }
     return entry->second;

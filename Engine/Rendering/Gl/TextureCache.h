@@ -20,6 +20,9 @@ struct TextureRegion {
 /// so that different ones can share a draw call.
 class TextureCache {
 public:
+    /// A sprite larger than `largestPacked` on either side gets a texture of its own.
+    explicit TextureCache(int largestPacked);
+
     TextureRegion FindSprite(const Texture& image);
     TextureRegion FindRepeating(const Texture& image);
     TextureRegion FindDistanceField(const Texture& field);
@@ -41,6 +44,7 @@ private:
     Shelf& ShelfFor(Vec2i cell);
     TextureRegion UploadAlone(const Texture& image, GLint wrap);
 
+    int _largestPacked;
     std::vector<GlTexture> _textures;
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, TextureRegion> _sprites;   ///< By revision.

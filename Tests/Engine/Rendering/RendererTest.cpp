@@ -243,8 +243,8 @@ TEST_P(RendererTest, ScreenShapesKeepTheirOrderWhileSharingDrawCalls)
 
 TEST_P(RendererTest, APictureOfItsOwnTextureShrinksToTheMeanOfItsTexels)
 {
-    // Too large to share a page. Its levels grow odd (75, then 37) once the stripes have blended.
-    Texture image({600, 600}, Texture::EFormat::Rgba);
+    // Too large to share a page. Its levels grow odd (275, then 137) once the stripes have blended.
+    Texture image({1100, 1100}, Texture::EFormat::Rgba);
     const std::span<std::uint8_t> pixels = image.EditPixels();
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const bool isRed = i / 4 % 2 == 0;
