@@ -19,11 +19,6 @@ constexpr int LargestPackedOnScreen = 1024;
 /// 0.06 high for a camera that looks down by 30 degrees or more.
 constexpr float DecalPull = 0.12f;
 
-Program MakeProgram(bool sprite, bool distanceField)
-{
-    return {Shaders::Flat, fmt::format("#define SPRITE {:d}\n#define DISTANCE_FIELD {:d}\n", sprite, distanceField)};
-}
-
 glm::u8vec4 Pack(Color color)
 {
     return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -36,12 +31,17 @@ void Switch(GLenum capability, bool on)
 
 }
 
-DrawListPainter::Programs::Programs()
-    : fills{MakeProgram(false, false), MakeProgram(true, false), MakeProgram(false, true)}
+const Program& DrawListPainter::Programs::For(EFill fill)
 {
+    std::optional<Program>& program = _fills[fill];
+    if (!program) {
+        program.emplace(Shaders::Flat,
+            fmt::format("#define SPRITE {:d}\n#define DISTANCE_FIELD {:d}\n", fill == Picture, fill == DistanceField));
+    }
+    return *program;
 }
 
-DrawListPainter::DrawListPainter(ESpace space, const Programs& programs, FrameStatistics& statistics)
+DrawListPainter::DrawListPainter(ESpace space, Programs& programs, FrameStatistics& statistics)
     : _space(space)
     , _programs(programs)
     , _statistics(statistics)
@@ -153,7 +153,7 @@ void DrawListPainter::GatherIndices(const DrawList& list)
 void DrawListPainter::DrawBatch(const Batch& batch)
 {
     const State& state = batch.state;
-    _programs.fills[state.fill].Use();
+    _programs.For(state.fill).Use();
     BindTexture(ETextureUnit::Picture, state.texture);
     Switch(GL_DEPTH_TEST, state.testsDepth);
     Switch(GL_SCISSOR_TEST, state.scissor.has_value());

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -19,14 +20,16 @@ public:
     enum class ESpace { World, Screen };
     enum EFill { Plain, Picture, DistanceField, FillCount };
 
-    /// One for each fill, shared by the painters of both spaces.
-    struct Programs {
-        Programs();
+    /// One for each fill, shared by the painters of both spaces, and built when it is first drawn with.
+    class Programs {
+    public:
+        const Program& For(EFill fill);
 
-        std::array<Program, FillCount> fills;
+    private:
+        std::array<std::optional<Program>, FillCount> _fills;
     };
 
-    DrawListPainter(ESpace space, const Programs& programs, FrameStatistics& statistics);
+    DrawListPainter(ESpace space, Programs& programs, FrameStatistics& statistics);
 
     /// `pixelScale` takes clip rectangles to the pixels of the picture being drawn.
     void Draw(const DrawList& list, Vec2 pixelScale = Vec2(1));
@@ -77,7 +80,7 @@ private:
     void DrawBatch(const Batch& batch);
 
     ESpace _space;
-    const Programs& _programs;
+    Programs& _programs;
     FrameStatistics& _statistics;
     TextureCache _textures;
     GlVertexArray _array;
