@@ -26,6 +26,10 @@ public:
     /// The last part of the path: "Pistol".
     std::string Name() const { return _path.substr(_path.rfind('/') + 1); }
 
+    /// Called on the frame thread once the library has a file's asset, which Load may have made on another thread:
+    /// here it is handed to the services that need it.
+    virtual void OnLoaded() { }
+
 private:
     friend class AssetLibrary;
 

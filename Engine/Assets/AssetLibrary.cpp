@@ -116,8 +116,11 @@ const Asset& AssetLibrary::LoadFile(
 {
     return LoadOnce(name, extension, usedAt, [&] {
         const std::filesystem::path file = Locate(name, extension, usedAt);
-        std::unique_ptr<Asset> early = _prefetcher.Take(file, load);
-        return early ? std::move(early) : load(file);
+        std::unique_ptr<Asset> asset = _prefetcher.Take(file, load);
+        if (!asset)
+            asset = load(file);
+        asset->OnLoaded();
+        return asset;
     });
 }
 

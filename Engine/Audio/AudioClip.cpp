@@ -5,15 +5,22 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Service.h"
 
+#include <utility>
+
 namespace Engine {
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
 {
-    std::string encoded = ReadFile(file);
     auto clip = std::make_unique<AudioClip>();
-    clip->_length = OggVorbis::MeasureSeconds(encoded);
-    Service<Audio>().Prepare(*clip, file, std::move(encoded));
+    clip->_file = file;
+    clip->_encoded = ReadFile(file);
+    clip->_length = OggVorbis::MeasureSeconds(clip->_encoded);
     return clip;
+}
+
+void AudioClip::OnLoaded()
+{
+    Service<Audio>().Prepare(*this, _file, std::exchange(_encoded, {}));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
@@ -77,6 +78,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     : _services(std::make_unique<Services>(options))
 {
     AssetLibrary& assets = *_services->assets;
+    assets.AllowPrefetch<AudioClip>();
     assets.AllowPrefetch<Model>();
     assets.AllowPrefetch<Sprite>();
     for (const std::string& name : options.prefetch)

@@ -20,7 +20,7 @@ struct RuntimeOptions {
     std::vector<std::filesystem::path> assetFolders; ///< Where several hold an asset, the first wins.
     std::filesystem::path saveFolder;
     std::function<void(TypeRegistry&)> registerTypes; ///< Adds the game's classes to the engine's.
-    /// Data files whose models and pictures start to be read at once, on other threads, while the window opens.
+    /// Data files whose models, pictures and sounds start to be read at once, on other threads, while the window opens.
     std::vector<std::string> prefetch;
     std::uint64_t seed = 1;
     bool mobile = false;
