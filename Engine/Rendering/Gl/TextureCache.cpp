@@ -34,18 +34,28 @@ Pixels Premultiplied(const Texture& image, Vec2i corner, Vec2i size)
 void Halve(Pixels& pixels, Vec2i& size)
 {
     const Vec2i half = glm::max(size / 2, 1);
-    const Vec2 step = Vec2(size) / Vec2(half);
     Pixels result(static_cast<std::size_t>(half.x) * half.y);
-    for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            const Vec2 at = (Vec2(x, y) + 0.5f) * step - 0.5f;
-            const Vec2i low = glm::clamp(Vec2i(glm::floor(at)), Vec2i(0), size - 1);
-            const Vec2i high = glm::min(low + 1, size - 1);
-            const Vec2 weight = glm::clamp(at - Vec2(low), 0.0f, 1.0f);
-            const auto texel = [&](int column, int row) { return Vec4(pixels[row * size.x + column]); };
-            const Vec4 bottom = glm::mix(texel(low.x, low.y), texel(high.x, low.y), weight.x);
-            const Vec4 top = glm::mix(texel(low.x, high.y), texel(high.x, high.y), weight.x);
-            result[y * half.x + x] = glm::mix(bottom, top, weight.y) + 0.5f;
+    const auto texel = [&](int column, int row) { return pixels[row * size.x + column]; };
+    if (size == half * 2) {
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                const glm::ivec4 sum = glm::ivec4(texel(2 * x, 2 * y)) + glm::ivec4(texel(2 * x + 1, 2 * y))
+                    + glm::ivec4(texel(2 * x, 2 * y + 1)) + glm::ivec4(texel(2 * x + 1, 2 * y + 1));
+                result[y * half.x + x] = (sum + 2) / 4;
+            }
+        }
+    } else {
+        const Vec2 step = Vec2(size) / Vec2(half);
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                const Vec2 at = (Vec2(x, y) + 0.5f) * step - 0.5f;
+                const Vec2i low = glm::clamp(Vec2i(glm::floor(at)), Vec2i(0), size - 1);
+                const Vec2i high = glm::min(low + 1, size - 1);
+                const Vec2 weight = glm::clamp(at - Vec2(low), 0.0f, 1.0f);
+                const Vec4 bottom = glm::mix(Vec4(texel(low.x, low.y)), Vec4(texel(high.x, low.y)), weight.x);
+                const Vec4 top = glm::mix(Vec4(texel(low.x, high.y)), Vec4(texel(high.x, high.y)), weight.x);
+                result[y * half.x + x] = glm::mix(bottom, top, weight.y) + 0.5f;
+            }
         }
     }
     pixels = std::move(result);
