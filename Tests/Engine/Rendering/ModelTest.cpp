@@ -73,6 +73,20 @@ TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesTheFile)
     }
 }
 
+TEST(ModelImport, TextNestedAsDeeplyAsIsTrustedIsReadAndNoDeeper)
+{
+    // Brackets and an escaped quote in a string nest nothing.
+    const auto nestedBy = [](int depth) {
+        std::string text = SampleModelText();
+        return SampleModelFile(text.insert(1,
+            fmt::format(R"("extras": ["\"[[[[{{[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", {}0{}],)", std::string(depth, '['),
+                std::string(depth, ']'))));
+    };
+    // With the root object and the list of extras around them, 30 put the zero inside 32, the most allowed.
+    EXPECT_NO_THROW(ImportGltf(nestedBy(30)));
+    EXPECT_THAT([&] { ImportGltf(nestedBy(31)); }, ThrowsMessage<std::runtime_error>(HasSubstr("nested")));
+}
+
 TEST(ModelImport, RandomDamageIsRefusedOrHarmless)
 {
     const std::string whole = SampleModelFile();
