@@ -128,10 +128,8 @@ void CrowdSolver::TryPair(std::uint32_t one, std::uint32_t another, float delta)
         .slowest = -std::max(distance - touching, 0.0f) / delta,
         .touching = touching,
         .pushedWithin = std::max(0.0f, touching - AllowedOverlap),
-        .firstShare = a.inverseMass * share,
-        .secondShare = b.inverseMass * share,
-        .firstWeight = a.inverseMass,
-        .secondWeight = b.inverseMass,
+        .firstInverseMass = a.inverseMass,
+        .secondInverseMass = b.inverseMass,
         .share = share});
 }
 
@@ -185,8 +183,8 @@ void CrowdSolver::SolveVelocities()
             const float total = std::max(0.0f, pair.impulse + (pair.slowest - closing) * pair.share);
             const Vec2 push = pair.normal * (total - pair.impulse);
             pair.impulse = total;
-            a -= push * pair.firstWeight;
-            b += push * pair.secondWeight;
+            a -= push * pair.firstInverseMass;
+            b += push * pair.secondInverseMass;
         }
     }
 }
@@ -206,8 +204,9 @@ void CrowdSolver::SeparateOverlaps()
             const float overlap = pair.touching - distance;
             const Vec2 normal = distance > 0 ? offset / distance : pair.normal;
             const Vec2 push = normal * ((overlap - AllowedOverlap) * SeparationShare);
-            a -= push * pair.firstShare;
-            b += push * pair.secondShare;
+            // Each moves by its inverse mass over both.
+            a -= push * (pair.firstInverseMass * pair.share);
+            b += push * (pair.secondInverseMass * pair.share);
             isPushed = true;
         }
         if (!isPushed)

@@ -38,10 +38,8 @@ private:
         float slowest = 0;      ///< The fastest that they may close in: by the gap within the step, or not at all.
         float touching = 0;     ///< The distance between centres at which they touch.
         float pushedWithin = 0; ///< And closer than which the position pass parts them.
-        float firstShare = 0;   ///< Of a push apart, the share that moves the first: its inverse mass over both.
-        float secondShare = 0;  ///< And the second.
-        float firstWeight = 0;  ///< Inverse masses.
-        float secondWeight = 0;
+        float firstInverseMass = 0;
+        float secondInverseMass = 0;
         float share = 0;   ///< 1 / (the inverse masses added up).
         float impulse = 0; ///< Accumulated along the normal, never pulling.
     };
