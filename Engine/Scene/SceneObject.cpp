@@ -222,6 +222,9 @@ void SceneObject::InvalidateWorld()
         if (watcher->IsAlive())
             watcher->OnMoved();
     }
+    // A unit moves several times a frame, and its children are seldom looked at in between.
+    if (!std::exchange(_hasFreshChild, false))
+        return;
     for (SceneObject* child : _children)
         child->InvalidateWorld();
 }
@@ -236,6 +239,8 @@ void SceneObject::ComputeWorld() const
         _world.scale *= above.scale;
     }
     _worldIsStale = false;
+    if (_parent)
+        _parent->_hasFreshChild = true;
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component)

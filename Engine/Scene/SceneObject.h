@@ -163,6 +163,8 @@ private:
     Placement _local;
     mutable Placement _world;
     mutable bool _worldIsStale = true; ///< A stale object has only stale descendants.
+    /// False when every child is known to be stale. A fresh object's parent has it.
+    mutable bool _hasFreshChild = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _persistent = false;
