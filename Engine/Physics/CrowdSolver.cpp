@@ -17,6 +17,8 @@ constexpr float SeparationShare = 0.8f;
 constexpr float AllowedOverlap = 0.005f;
 /// Pairs this much apart are watched as well, since they may meet within the step.
 constexpr float ContactMargin = 0.05f;
+/// How many runs the pairs are dealt into.
+constexpr std::size_t Interleave = 8;
 /// Keeps the cells from being so small that a crowd fills a table of millions.
 constexpr float LeastCellSize = 0.25f;
 /// A cell coordinate is kept within this, so that a member thrown far away cannot overflow one.
@@ -103,6 +105,16 @@ void CrowdSolver::FindPairs(float delta)
             }
         }
     }
+
+    // Pairs met in turn mostly share a member, so each would wait for the one before it. Dealt out into interleaved
+    // runs, neighbouring pairs seldom share one, and the processor works on several at once.
+    _dealt.resize(_pairs.size());
+    std::size_t next = 0;
+    for (std::size_t start = 0; start < Interleave; ++start) {
+        for (std::size_t i = start; i < _pairs.size(); i += Interleave)
+            _dealt[next++] = _pairs[i];
+    }
+    _pairs.swap(_dealt);
 }
 
 void CrowdSolver::TryPair(std::uint32_t one, std::uint32_t another, float delta)

@@ -58,6 +58,7 @@ private:
 
     std::vector<Member> _members;
     std::vector<Pair> _pairs;
+    std::vector<Pair> _dealt;
     std::vector<float> _reaches; ///< How far each member's outline may get within the step.
     std::vector<Vec2> _velocities;
     std::vector<Vec2> _positions;
