@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Scripts/Launch.h"
+#include "Tests/Support/OggPages.h"
 #include "Tools/Playtest/TemporaryFolder.h"
 
 #include <cstdint>
@@ -65,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (bytes.starts_with("\x89PNG")) {
             assets.Load<Sprite>(write(Sprite::Extension));
         } else if (bytes.starts_with("OggS")) {
+            // Half the inputs get true checksums, or damage would seldom get past them to the decoder.
+            if (size % 2 == 0)
+                bytes = Tests::WithChecksumsMended(std::move(bytes));
             assets.Load<AudioClip>(write(AudioClip::Extension));
             Decode(bytes);
         } else if (bytes.starts_with("type:") || has("\ntype:") || has("base: Configs/")) {

@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Files.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/OggPages.h"
 
 namespace Tests {
 
@@ -12,35 +13,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-namespace {
-
-/// Gives every page of an Ogg file the checksum of what it now holds.
-std::string WithChecksumsMended(std::string file)
-{
-    constexpr std::size_t Checksum = 22;
-    constexpr std::size_t SegmentCount = 26;
-    constexpr std::size_t HeaderSize = 27;
-    for (std::size_t page = 0; page < file.size();) {
-        const std::size_t segments = static_cast<unsigned char>(file[page + SegmentCount]);
-        std::size_t size = HeaderSize + segments;
-        for (std::size_t i = 0; i < segments; ++i)
-            size += static_cast<unsigned char>(file[page + HeaderSize + i]);
-        file.replace(page + Checksum, 4, 4, '\0');
-        std::uint32_t sum = 0;
-        for (const unsigned char byte : file.substr(page, size)) {
-            sum ^= std::uint32_t{byte} << 24;
-            for (int bit = 0; bit < 8; ++bit)
-                sum = sum << 1 ^ (sum >> 31 ? 0x04c11db7 : 0);
-        }
-        for (std::size_t i = 0; i < 4; ++i)
-            file[page + Checksum + i] = static_cast<char>(sum >> (8 * i));
-        page += size;
-    }
-    return file;
-}
-
-}
 
 class AudioTest : public EngineTest {
 protected:
