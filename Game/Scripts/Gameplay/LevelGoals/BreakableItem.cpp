@@ -2,21 +2,12 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Assets/Fields.h"
-#include "Engine/Async/Wait.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
 
 namespace Game::Scripts::Gameplay::LevelGoals {
-
-namespace {
-
-/// After the last hit. Zombies batter props all over the map, and the bars would stay for the whole run.
-constexpr float BarSeconds = 3;
-
-}
 
 void BreakableItem::Describe(Fields& fields)
 {
@@ -87,20 +78,11 @@ void BreakableItem::ShowDamage()
 
     if (!_healthDisplay)
         return;
-    _hideBarAt = Time::Now() + BarSeconds;
-    if (!_isBarShown)
-        ShowBarUntilLeftAlone().Detach();
+    if (!std::exchange(_isBarShown, true)) {
+        _healthDisplay->CancelAnimations();
+        _healthDisplay->Show().Detach();
+    }
     _healthDisplay->SetValue(static_cast<float>(_hitsLeft) / static_cast<float>(_totalHits));
-}
-
-Task<> BreakableItem::ShowBarUntilLeftAlone()
-{
-    _isBarShown = true;
-    _healthDisplay->CancelAnimations();
-    _healthDisplay->Show().Detach();
-    co_await WaitUntil([this] { return Time::Now() >= _hideBarAt; });
-    _isBarShown = false;
-    _healthDisplay->Hide().Detach();
 }
 
 }

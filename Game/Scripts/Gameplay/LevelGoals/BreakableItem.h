@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Task.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Scripts/Gameplay/LevelGoals/IBreakable.h"
 
@@ -45,7 +44,6 @@ private:
 
     void Break();
     void ShowDamage();
-    Task<> ShowBarUntilLeftAlone();
 
     int _totalHits = 0;
     Ref<UIBar> _healthDisplay;
@@ -61,7 +59,6 @@ private:
     Template<> _drop;
     float _dropChance = 0;
     bool _isBarShown = false;
-    float _hideBarAt = 0;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "Engine/Input/Input.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
+#include "Game/Scripts/Utils/UserInterface/UIBar.h"
 #include "Tests/Support/LevelTest.h"
 
 namespace Tests {
@@ -32,12 +33,19 @@ protected:
 TEST_F(PlayerItemBreakerTest, APropCountsEveryNthHitAndWearsThroughItsStages)
 {
     const Ref<BreakableItem> crate = AddCrate("totalHits: 6, countEveryXHit: 2, canGivePartsOnHit: true");
+    Step();
     for (const std::size_t stage : {0, 1, 1, 2, 2}) {
         EXPECT_FALSE(Hit(*crate));
         EXPECT_TRUE(Hit(*crate));
         for (std::size_t i = 0; i < crate->VisualParts.size(); ++i)
             EXPECT_EQ(crate->VisualParts[i]->IsActive(), i == stage) << crate->HitsLeft() << " hits left";
     }
+    // The bar came up with the first hit that counted and stays up, however long the prop is left alone.
+    StepFor(10);
+    const SceneObject* bar = crate->Object().Find("Bar");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->IsActive());
+    EXPECT_FLOAT_EQ(bar->GetComponent<UIBar>()->Value(), 1.0f / 6);
     Hit(*crate);
     EXPECT_TRUE(Hit(*crate));
     EXPECT_FALSE(crate);
