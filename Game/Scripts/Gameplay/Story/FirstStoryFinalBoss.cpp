@@ -98,7 +98,11 @@ Task<> FirstStory::PlayBossIntro(EnemyLife boss, CancellationToken token)
     co_await HearBossComing(token);
     if (boss) {
         _cameraFollow->SetTarget(boss->Object());
-        Owner stepListener;
+        co_await Delay(BeatSeconds, token);
+    }
+    // His steps shake the camera from here to the end of the intro.
+    Owner stepListener;
+    if (boss) {
         model->GetAnimationEvents().OnEvent.Subscribe(
             stepListener, [this](const std::string& name) { HandleBossAnimationEvent(name); });
         co_await BreakLog(model, token);
@@ -132,7 +136,6 @@ Task<> FirstStory::HearBossComing(CancellationToken token)
 Task<> FirstStory::BreakLog(Ref<EnemyModel> model, CancellationToken token)
 {
     const FinalBossReferences& references = _finalBossReferences;
-    co_await Delay(BeatSeconds, token);
     if (model)
         model->SetTrigger("Attack1");
     co_await Delay(BeatSeconds, token);
