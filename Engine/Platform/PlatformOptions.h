@@ -28,6 +28,7 @@ struct ApplicationFacts {
     std::string installerName;             ///< The store that installed it; empty when none did.
     std::string icon = "Icons/Ui/AppIcon"; ///< The name of a PNG asset.
     std::string advertisingId;             ///< What the system gives it to show ads by; a desktop gives none.
+    bool isDeveloperInstall = false;       ///< Installed for development, as a phone allows; never on a desktop.
 #ifdef NDEBUG
     bool isDebugBuild = false;
 #else

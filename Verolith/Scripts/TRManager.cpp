@@ -20,7 +20,8 @@ constexpr int MilestoneLaunch = 20;
 bool TRManager::IsTestBuild()
 {
     const Device& device = Service<Device>();
-    return device.IsEditor() || device.Application().isDebugBuild;
+    const ApplicationFacts& application = device.Application();
+    return device.IsEditor() || application.isDeveloperInstall || application.isDebugBuild;
 }
 
 void TRManager::Describe(Fields& fields)

@@ -121,6 +121,12 @@ TEST_F(TRManagerTest, OnlyATestBuildLogsAndForcesASample)
     EXPECT_THAT(infos, ElementsAre("[Verolith] TRManager : Initialize !"));
     EXPECT_EQ(Root().abTestingManager->GetPlayerSample(), "");
     EXPECT_EQ(Mediation().Options().extraParameters.at("disable_all_logs"), "true");
+
+    // A release that a phone installed for development is a test build too.
+    infos.clear();
+    options.application.isDeveloperInstall = true;
+    LaunchWith(configuration);
+    EXPECT_THAT(infos, Contains("[AB Testing] : 1-x"));
 }
 
 }
