@@ -28,6 +28,10 @@ constexpr std::size_t IdentificationSampleRate = 12;
 constexpr std::string_view CommentSignature("\x03vorbis", 7);
 constexpr std::size_t NumberSize = 4;
 
+/// The decoder needs about 150 KB for an ordinary sound; it is given twice as much until it has enough.
+constexpr std::size_t LeastDecoderMemory = 256 << 10;
+constexpr std::size_t MostDecoderMemory = 32 << 20;
+
 struct Page {
     std::string_view segmentSizes; ///< A segment shorter than 255 bytes ends a packet.
     std::string_view body;
@@ -154,11 +158,19 @@ double MeasureSeconds(std::string_view file)
 
 Samples Decode(std::string_view file)
 {
-    int error = 0;
-    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> decoder(
-        stb_vorbis_open_memory(
-            reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &error, nullptr),
-        &stb_vorbis_close);
+    // The decoder takes all its memory from here. Left to the heap, it loses some on a damaged file, and its scratch
+    // space goes on the stack at sizes that the file gives.
+    std::unique_ptr<char[]> memory;
+    std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> decoder(nullptr, &stb_vorbis_close);
+    for (std::size_t size = LeastDecoderMemory; !decoder && size <= MostDecoderMemory; size *= 2) {
+        memory = std::make_unique_for_overwrite<char[]>(size);
+        const stb_vorbis_alloc buffer{memory.get(), static_cast<int>(size)};
+        int error = 0;
+        decoder.reset(stb_vorbis_open_memory(
+            reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &error, &buffer));
+        if (error != VORBIS_outofmem)
+            break;
+    }
     Expect(decoder != nullptr, "the sound cannot be decoded");
 
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
