@@ -14,7 +14,6 @@ namespace Engine {
 
 namespace {
 
-constexpr std::string_view DataExtension = ".yaml";
 constexpr int MaxNesting = 64;
 
 [[noreturn]] void Fail(const DataNode* usedAt, const std::string& file, std::string_view what)
@@ -40,11 +39,8 @@ std::filesystem::path AssetLibrary::Locate(
     const std::string file = name + std::string(extension);
     if (file.starts_with('/') || file.find("..") != std::string::npos)
         Fail(usedAt, file, fmt::format("expected a name inside the assets, found '{}'", name));
-    for (const std::filesystem::path& folder : _folders) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(folder / file, ignored))
-            return folder / file;
-    }
+    if (std::filesystem::path found = FindFile(_folders, file); !found.empty())
+        return found;
     if (name.starts_with("Assets/") || name.ends_with(extension))
         Fail(usedAt, file, fmt::format("expected a name without Assets/ or an extension, found '{}'", name));
     Fail(usedAt, file, fmt::format("expected the asset {} to exist", file));
@@ -67,8 +63,8 @@ const DataNode& AssetLibrary::LoadData(const std::string& name, const DataNode* 
 {
     if (const auto found = _data.find(name); found != _data.end())
         return found->second;
-    const std::string yaml = ReadFile(Locate(name, DataExtension, usedAt));
-    return _data.emplace(name, DataNode::Parse(yaml, name + std::string(DataExtension))).first->second;
+    const std::string yaml = ReadFile(Locate(name, DataNode::Extension, usedAt));
+    return _data.emplace(name, DataNode::Parse(yaml, name + std::string(DataNode::Extension))).first->second;
 }
 
 DataNode AssetLibrary::Inherit(const DataNode& node, std::vector<std::string>* bases)
@@ -127,12 +123,12 @@ const Asset& AssetLibrary::LoadFile(
 const Blueprint& AssetLibrary::LoadBlueprint(const std::string& name, const DataNode* usedAt)
 {
     const auto load = [&] { return std::make_unique<Blueprint>(name, LoadData(name, usedAt)); };
-    return Expect<Blueprint>(LoadOnce(name, DataExtension, usedAt, load), usedAt);
+    return Expect<Blueprint>(LoadOnce(name, DataNode::Extension, usedAt, load), usedAt);
 }
 
 const Asset& AssetLibrary::LoadConfig(const std::string& name, const DataNode* usedAt)
 {
-    return LoadOnce(name, DataExtension, usedAt, [&] { return BuildConfig(LoadData(name, usedAt)); });
+    return LoadOnce(name, DataNode::Extension, usedAt, [&] { return BuildConfig(LoadData(name, usedAt)); });
 }
 
 const Asset& AssetLibrary::ReadConfigInPlace(const DataNode& node)

@@ -19,6 +19,8 @@ public:
 class DataNode {
 public:
     enum class EKind { Null, Scalar, List, Map };
+    /// Of the files that hold data.
+    static constexpr std::string_view Extension = ".yaml";
 
     static DataNode Parse(const std::string& yaml, std::string file);
 

@@ -11,7 +11,6 @@ namespace Engine {
 
 namespace {
 
-constexpr std::string_view DataExtension = ".yaml";
 /// Leaves a core to the frame thread, and a phone's others to the rest of the system.
 constexpr unsigned MaxThreads = 3;
 
@@ -116,7 +115,7 @@ void Prefetcher::Work(std::stop_token stop)
 
 void Prefetcher::Walk(const std::string& dataName, const std::stop_token& stop)
 {
-    const std::filesystem::path file = Find(dataName + std::string(DataExtension));
+    const std::filesystem::path file = FindFile(_folders, dataName + std::string(DataNode::Extension));
     if (file.empty())
         return;
     // What cannot be read is left for the asker to report.
@@ -143,7 +142,7 @@ void Prefetcher::Notice(const std::string& name, const std::stop_token& stop)
     if (!CouldName(name))
         return;
     for (const Kind& kind : _kinds) {
-        const std::filesystem::path file = Find(name + kind.extension);
+        const std::filesystem::path file = FindFile(_folders, name + kind.extension);
         if (file.empty())
             continue;
         const std::lock_guard lock(_mutex);
@@ -154,7 +153,7 @@ void Prefetcher::Notice(const std::string& name, const std::stop_token& stop)
         }
     }
 
-    if (Find(name + std::string(DataExtension)).empty())
+    if (FindFile(_folders, name + std::string(DataNode::Extension)).empty())
         return;
     {
         const std::lock_guard lock(_mutex);
@@ -162,16 +161,6 @@ void Prefetcher::Notice(const std::string& name, const std::stop_token& stop)
             return;
     }
     Walk(name, stop);
-}
-
-std::filesystem::path Prefetcher::Find(const std::string& file) const
-{
-    for (const std::filesystem::path& folder : _folders) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(folder / file, ignored))
-            return folder / file;
-    }
-    return {};
 }
 
 }

@@ -59,7 +59,6 @@ private:
     void Walk(const std::string& dataName, const std::stop_token& stop);
     void WalkNode(const DataNode& node, const std::stop_token& stop);
     void Notice(const std::string& name, const std::stop_token& stop);
-    std::filesystem::path Find(const std::string& file) const;
     void StartThreads();
 
     const std::vector<std::filesystem::path> _folders;

@@ -19,4 +19,14 @@ std::string ReadFile(const std::filesystem::path& path)
     return bytes;
 }
 
+std::filesystem::path FindFile(std::span<const std::filesystem::path> folders, const std::string& name)
+{
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / name, ignored))
+            return folder / name;
+    }
+    return {};
+}
+
 }

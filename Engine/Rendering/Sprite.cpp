@@ -24,7 +24,7 @@ std::unique_ptr<Sprite> Sprite::Load(const std::filesystem::path& file)
 {
     Texture image = Texture::LoadPng(file);
     Sidecar sidecar{image.Size()};
-    const auto sidecarFile = std::filesystem::path(file).replace_extension(".yaml");
+    const auto sidecarFile = std::filesystem::path(file).replace_extension(DataNode::Extension);
     if (std::filesystem::exists(sidecarFile))
         Fields::ReadInto(DataNode::Parse(ReadFile(sidecarFile), sidecarFile.string()), sidecar);
     const Vec4 border = sidecar.border;
