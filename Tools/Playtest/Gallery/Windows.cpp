@@ -44,6 +44,7 @@ void ShowGoal(Container& services)
 {
     GoalHint& goal = services.Resolve<GoalHint>();
     goal.SetPrimaryData(Load<Sprite>("Icons/Items/Wheel"), "goal_wheel", nullptr);
+    goal.SetProgressBar(true, 0.4f);
     goal.Show().Detach();
 }
 
