@@ -117,10 +117,9 @@ Surroundings Surroundings::Of(const GameView& game)
             seen.foes.push_back({.position = Flatten(hand->Position()), .reach = HandReach});
     }
     NoteHazards(player.Object().Layer(), seen);
-    if (!seen.foes.empty() || !seen.hazards.empty()) {
-        seen.walls = Service<PhysicsWorld>().StaticShapes(
-            {seen.position, Vec3(WallSightDistance)}, LayerMask::Of({"Bounds", "Car", "Breakable"}));
-    }
+    // Even on a quiet errand: a heading that runs him into the end of a wall gets him nowhere.
+    seen.walls = Service<PhysicsWorld>().StaticShapes(
+        {seen.position, Vec3(WallSightDistance)}, LayerMask::Of({"Bounds", "Car", "Breakable"}));
     return seen;
 }
 
