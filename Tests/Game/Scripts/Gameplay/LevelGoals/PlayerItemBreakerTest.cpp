@@ -4,6 +4,7 @@
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
+#include "Tests/Support/Footprint.h"
 #include "Tests/Support/LevelTest.h"
 
 namespace Tests {
@@ -74,6 +75,27 @@ TEST_F(PlayerItemBreakerTest, MinesTheNearestPropButOnlyWhileStandingStill)
     Service<Input>().Post(KeyEvent{EKey::W, true});
     PlayFor(0.1f);
     EXPECT_FALSE(Breaker().IsMining());
+}
+
+TEST_F(PlayerItemBreakerTest, WhoeverStandsStillWhereHeTouchesAPropMinesItWhicheverWayHeFaces)
+{
+    for (const char* kind : {"ScrapPile", "Crate", "MarkedCrate", "Barrel", "Canister", "Gravestone"}) {
+        SceneObject& prop = Create(
+            fmt::format("{{base: Templates/Breakables/{}, components: {{BreakableItem: {{totalHits: 999}}}}}}", kind));
+        prop.SetPosition(OpenGround);
+        const Footprint drawn(*prop.Find("Model/Stage0"), fmt::format("Models/Props/{}", kind), "Stage0");
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 from = Yaw(45.0f * side) * Axis::Forward;
+            for (const float turn : {180, 90, 0}) {
+                PutPlayerAt(drawn.FirstTouch(OpenGround, from, Player().UnitSize()), 45.0f * side + turn);
+                PlayFor(0.05f);
+                EXPECT_TRUE(Breaker().IsMining()) << kind << " from " << 45 * side << " degrees, turned " << turn;
+                PutPlayerAt(OpenGround + Axis::Forward * 10.0f);
+                Pass();
+            }
+        }
+        prop.Destroy();
+    }
 }
 
 TEST_F(PlayerItemBreakerTest, AFullLoadStopsOnlyTheMiningOfParts)

@@ -3,6 +3,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/UnitGrabber.h"
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PickupWeaponInteractionZone.h"
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PlayerInteractProgressDisplay.h"
+#include "Tests/Support/Footprint.h"
 #include "Tests/Support/LevelTest.h"
 
 namespace Tests {
@@ -49,6 +50,55 @@ TEST_F(InteractionZoneTest, FillsWhileHeldAndEmptiesOnLeavingEvenForAnotherZone)
     PlayFor(0.5f);
     EXPECT_EQ(InLevel<InteractionZone>(ShotgunPath).Progress(), 0);
     EXPECT_FALSE(ShowsBar());
+}
+
+TEST_F(InteractionZoneTest, WhoeverStopsWhereHeTouchesAPadOrAPartIsHoldingItFromTheFirstStep)
+{
+    struct Case {
+        const char* area;
+        const char* thing;
+        const char* drawer; ///< Below the thing.
+        const char* model;
+        const char* node;
+    };
+    for (const Case& thing : {Case{"Junkyard", "Shotgun", "Ring", "Models/Props/PickupPad", "Ring"},
+             Case{"Junkyard", "Wheel", "Model", "Models/Props/Wheel", ""},
+             Case{"Graveyard", "Rifle", "Ring", "Models/Props/PickupPad", "Ring"},
+             Case{"Graveyard", "Gas", "Model", "Models/Props/Gas", ""},
+             Case{"Lab", "Engine", "Model", "Models/Props/Engine", ""}}) {
+        OpenArea(thing.area);
+        SceneObject& object = InLevel(fmt::format("Map/{}/Body/{}", thing.area, thing.thing));
+        const InteractionZone& zone = *object.GetComponentsInChildren<InteractionZone>().at(0);
+        const Footprint drawn(*object.Find(thing.drawer), thing.model, thing.node);
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 from = Yaw(45.0f * side) * Axis::Forward;
+            PutPlayerAt(drawn.FirstTouch(object.Position(), from, Player().UnitSize()));
+            Pass();
+            EXPECT_GT(zone.Progress(), 0) << thing.thing << " from " << 45 * side << " degrees";
+            PutPlayerAt({0, 0, -5});
+            Pass();
+        }
+    }
+}
+
+TEST_F(InteractionZoneTest, WalkingOntoThePadAndOnToThePartTakesBothAtTheFirstStop)
+{
+    const auto walkTowards = [&](Vec3 place, float stopAt) {
+        Service<Input>().Post(KeyEvent{EKey::W, true});
+        ASSERT_TRUE(PlayUntil([&] { return Distance(Flatten(Player().Position()), Flatten(place)) < stopAt; }));
+        Service<Input>().Post(KeyEvent{EKey::W, false});
+    };
+    const Vec3 pad = InLevel(ShotgunPath).Position();
+    PutPlayerAt(pad - Axis::Forward * 4.0f);
+    walkTowards(pad, 1.9f);
+    PlayFor(1.2f);
+    EXPECT_EQ(Player().Attack().CurrentWeapon()->Type, EWeaponModel::PumpShotgun);
+
+    PutPlayerAt(wheel->Position() - Axis::Forward * 4.0f);
+    PlayFor(0.5f);
+    walkTowards(wheel->Position(), 1.9f);
+    PlayFor(1.2f);
+    EXPECT_TRUE(wheel->HasHolder());
 }
 
 TEST_F(InteractionZoneTest, AnEnemyNearbyEmptiesAZoneThatChecksForThem)
