@@ -24,6 +24,7 @@ constexpr float EdgeCost = 2.5f;
 constexpr float TurnCost = 0.12f;
 
 constexpr float CrowdSize = 12;
+constexpr float MostOfRadiusAMove = 0.5f;
 
 /// 0 at the comfortable gap, 1 at none, and rising on into an overlap so that the way out is downhill.
 float Unease(float gap, float comfort)
@@ -72,18 +73,23 @@ float Steering::CostOf(Vec3 heading, const Wish& wish) const
 Steering::Walk Steering::Continue(Walk walk, Vec3 heading, int steps) const
 {
     for (int step = 0; step < steps; ++step) {
-        walk.position = SlideAlongWalls(walk.position + heading * (_seen.speed * StepTime));
+        walk.position = SlideAlongWalls(walk.position, heading * (_seen.speed * StepTime));
         walk.seconds += StepTime;
         walk.cost += DangerAt(walk.position, walk.seconds) * (1 - walk.seconds / ForesightTime);
     }
     return walk;
 }
 
-Vec3 Steering::SlideAlongWalls(Vec3 point) const
+Vec3 Steering::SlideAlongWalls(Vec3 point, Vec3 move) const
 {
-    for (const Shape& wall : _seen.walls) {
-        if (const Shape::Clearance clearance = wall.ClearanceOf(point); clearance.distance < _seen.radius)
-            point += clearance.normal * (_seen.radius - clearance.distance);
+    // In moves shorter than his radius, as the body goes: a long one could leave a wall by the wrong side.
+    const int moves = std::max(static_cast<int>(std::ceil(Length(move) / (MostOfRadiusAMove * _seen.radius))), 1);
+    for (int i = 0; i < moves; ++i) {
+        point += move / static_cast<float>(moves);
+        for (const Shape& wall : _seen.walls) {
+            if (const Shape::Clearance clearance = wall.ClearanceOf(point); clearance.distance < _seen.radius)
+                point += clearance.normal * (_seen.radius - clearance.distance);
+        }
     }
     return point;
 }

@@ -31,7 +31,8 @@ private:
 
     float CostOf(Vec3 heading, const Wish& wish) const;
     Walk Continue(Walk walk, Vec3 heading, int steps) const;
-    Vec3 SlideAlongWalls(Vec3 point) const;
+    /// Where a move from `point` ends when the walls are in the way.
+    Vec3 SlideAlongWalls(Vec3 point, Vec3 move) const;
     float DangerAt(Vec3 point, float secondsAhead) const;
     float ConfinementAt(Vec3 point) const;
 
