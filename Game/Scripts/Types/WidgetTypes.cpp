@@ -10,6 +10,7 @@
 #include "Game/Scripts/Utils/UserInterface/UIElement.h"
 #include "Game/Scripts/Utils/UserInterface/UIImage.h"
 #include "Game/Scripts/Utils/UserInterface/UIPanel.h"
+#include "Game/Scripts/Utils/UserInterface/UIPressGuard.h"
 #include "Game/Scripts/Utils/UserInterface/UIText.h"
 #include "Game/Scripts/Utils/UserInterface/UIToggleImage.h"
 
@@ -18,7 +19,7 @@ namespace Game::Scripts {
 void RegisterWidgetTypes(TypeRegistry& types)
 {
     types.Add<CenteredLayoutGroup, JoinTopRow, NonDrawGraphic, ShrinkToScreenWidth, UIAnimationPreset, UIBar,
-        UIBarWithDelay, UIButton, UIElement, UIImage, UIPanel, UIText, UIToggleImage>();
+        UIBarWithDelay, UIButton, UIElement, UIImage, UIPanel, UIPressGuard, UIText, UIToggleImage>();
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Ui/UiSystem.h"
+#include "Game/Scripts/Utils/UserInterface/UIPanel.h"
 
 namespace Game::Scripts::Utils::UserInterface {
 
@@ -22,6 +23,25 @@ bool UIButton::IsPointerOver() const
 
 void UIButton::OnPointerDown(const PointerEvent&)
 {
+    _ignoresPointerPress = IsUnderFreshPanel();
+    if (!_ignoresPointerPress)
+        Press();
+}
+
+void UIButton::OnPointerClick(const PointerEvent&)
+{
+    if (!_ignoresPointerPress)
+        Click();
+}
+
+void UIButton::OnPointerUp(const PointerEvent&)
+{
+    if (!_ignoresPointerPress)
+        Release();
+}
+
+void UIButton::Press()
+{
     _isPressed = true;
     _wasPressedThisFrame = true;
     _tween.Stop();
@@ -30,25 +50,34 @@ void UIButton::OnPointerDown(const PointerEvent&)
     ResetPressedThisFrame().Detach();
 }
 
-void UIButton::OnPointerClick(const PointerEvent&)
-{
-    // A copy, because the action may replace itself.
-    if (const auto callback = _callback)
-        callback();
-}
-
-void UIButton::OnPointerUp(const PointerEvent&)
+void UIButton::Release()
 {
     _isPressed = false;
     _tween.Stop();
     _tween = _clickAnimationScale.DeactivateAnimation(*this, [this](Vec3 scale) { Object().SetLocalScale(scale); });
 }
 
+void UIButton::Click()
+{
+    // A copy, because the action may replace itself.
+    if (const auto callback = _callback)
+        callback();
+}
+
+bool UIButton::IsUnderFreshPanel() const
+{
+    for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+        if (const UIPanel* panel = object->GetComponent<UIPanel>(); panel && panel->IgnoresPresses())
+            return true;
+    }
+    return false;
+}
+
 void UIButton::OnEnable()
 {
     // Hidden under a held key, it has missed the release and is still shrunk.
     if (std::exchange(_isHeldByKey, false))
-        OnPointerUp({});
+        Release();
     _isPressed = false;
     _wasPressedThisFrame = false;
 }
@@ -61,12 +90,12 @@ void UIButton::Update()
     UiSystem& ui = Service<UiSystem>();
     if (input.KeyDown(*_keyCode) && ui.CanBeClicked(Object())) {
         _isHeldByKey = true;
-        OnPointerDown({});
+        Press();
     } else if (_isHeldByKey && !input.KeyHeld(*_keyCode)) {
         _isHeldByKey = false;
-        OnPointerUp({});
+        Release();
         if (!input.FocusLost() && ui.CanBeClicked(Object()))
-            OnPointerClick({});
+            Click();
     }
 }
 

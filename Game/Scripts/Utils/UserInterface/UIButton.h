@@ -10,7 +10,8 @@
 namespace Game::Scripts::Utils::UserInterface {
 
 /// A button that shrinks while held, asks for a click sound and runs one action. A key (`keyCode` in data) drives it
-/// too, whenever a pointer could.
+/// too, whenever a pointer could. A pointer's press that begins while a panel above it ignores presses does nothing,
+/// not even when it is released later; a key is never held back.
 class UIButton : public UIElement, public IPointerHandler {
 public:
     /// Raised with the clip key on every press of any button.
@@ -36,11 +37,16 @@ protected:
     void Update() override;
 
 private:
+    void Press();
+    void Release();
+    void Click();
+    bool IsUnderFreshPanel() const;
     Task<> ResetPressedThisFrame();
 
     bool _isPressed = false;
     bool _wasPressedThisFrame = false;
     bool _isHeldByKey = false;
+    bool _ignoresPointerPress = false; ///< The pointer's current or last press came too soon.
     std::optional<EKey> _keyCode;
     AnimationDescription<Vec3> _clickAnimationScale = AnimationDescription<Vec3>::DefaultClickScaleAnimation();
     std::string _clickClipKey = "ui_click";

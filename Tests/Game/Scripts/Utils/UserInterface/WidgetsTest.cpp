@@ -4,6 +4,7 @@
 #include "Game/Scripts/Localization/Localizer.h"
 #include "Game/Scripts/Utils/UserInterface/UIBarWithDelay.h"
 #include "Game/Scripts/Utils/UserInterface/UIButton.h"
+#include "Game/Scripts/Utils/UserInterface/UIPanel.h"
 #include "Game/Scripts/Utils/UserInterface/UIText.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/IsRect.h"
@@ -40,6 +41,25 @@ protected:
             CreateWidget<UIButton>("base: Templates/Ui/Widgets/Button\ncomponents: {UIButton: {keyCode: E}}");
         button.SetCallback([this] { ++clicks; });
         return button;
+    }
+
+    /// Hidden. Its button counts the clicks, and it ignores presses for half a second after it opens.
+    UIPanel& CreateGuardedWindow()
+    {
+        WriteAsset("Configs/HalfSecondGuard.yaml", "type: UIPressGuard\nseconds: 0.5\n");
+        auto& window = CreateWidget<UIPanel>("components: {UIPanel: {pressGuard: Configs/HalfSecondGuard}}\n"
+                                             "children:\n"
+                                             "  Button:\n"
+                                             "    base: Templates/Ui/Widgets/Button\n"
+                                             "    components: {UIButton: {keyCode: E}}");
+        Button(window).SetCallback([this] { ++clicks; });
+        window.Hide(true).Detach();
+        return window;
+    }
+
+    static UIButton& Button(const UIPanel& window)
+    {
+        return *window.Object().Find("Button")->GetComponent<UIButton>();
     }
 
     int clicks = 0;
@@ -170,6 +190,69 @@ TEST_F(WidgetsTest, AButtonsKeyActsOnlyWhenAPointerCould)
     blocker.Destroy();
     Send(KeyEvent{EKey::E, false});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, AWindowThatHasJustOpenedIgnoresAPressThatBeginsTooSoon)
+{
+    UIPanel& window = CreateGuardedWindow();
+    struct Case {
+        float pressAfter; ///< Seconds after the window began to show.
+        bool clicks;
+    };
+    for (const auto [pressAfter, shouldClick] :
+        {Case{0, false}, {0.3f, false}, {0.45f, false}, {0.55f, true}, {2, true}}) {
+        SCOPED_TRACE(pressAfter);
+        window.Show().Detach();
+        StepFor(pressAfter);
+        clicks = 0;
+        Click(Button(window));
+        EXPECT_EQ(clicks, shouldClick ? 1 : 0);
+        window.Hide(true).Detach();
+    }
+}
+
+TEST_F(WidgetsTest, APressFromBeforeAWindowOpenedOrFromTooSoonNeverClicksItButAKeyActsAtOnce)
+{
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "finger" : "mouse");
+        options.mobile = mobile;
+        Relaunch();
+        clicks = 0;
+        UIPanel& window = CreateGuardedWindow();
+        UIButton& button = Button(window);
+        window.Show(true).Detach();
+        const Vec2 spot = CenterOf(button.Object());
+        window.Hide(true).Detach();
+        const auto pointer = [&](bool down) {
+            if (mobile)
+                Send(TouchEvent{3, down ? ETouchPhase::Began : ETouchPhase::Ended, spot});
+            else
+                Send(MouseButtonEvent{spot, down});
+        };
+
+        // Down on the spot before the window is there, up long after it has opened there.
+        pointer(true);
+        window.Show().Detach();
+        StepFor(1);
+        pointer(false);
+        EXPECT_EQ(clicks, 0);
+
+        // Down too soon and held until the window has long been open: it never even looks pressed.
+        window.Hide(true).Detach();
+        window.Show().Detach();
+        StepFor(0.2f);
+        pointer(true);
+        StepFor(1);
+        EXPECT_FALSE(button.IsPressed());
+        EXPECT_EQ(button.Object().LocalScale(), Vec3(1));
+        pointer(false);
+        EXPECT_EQ(clicks, 0);
+
+        window.Hide(true).Detach();
+        window.Show().Detach();
+        Tap(EKey::E);
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 TEST_F(WidgetsTest, ATrailingBarTurnsTowardsTheNewestValue)

@@ -1,0 +1,10 @@
+#include "Game/Scripts/Utils/UserInterface/UIPressGuard.h"
+
+namespace Game::Scripts::Utils::UserInterface {
+
+void UIPressGuard::Describe(Fields& fields)
+{
+    fields.Required("seconds", Seconds);
+}
+
+}
