@@ -108,6 +108,31 @@ TEST_F(GameplayManagerTest, ALevelUpComesBeforeDeathAndOnlyTheFirstDeathCanBeCon
     EXPECT_FALSE(Shown<LosePanel>());
 }
 
+TEST_F(GameplayManagerTest, AKeyHeldThroughALevelUpAndAnOfferSteersAgainOnceTheyClose)
+{
+    options.editor = true;
+    Relaunch();
+    LaunchWithoutStory();
+    const auto steersRight = [this] {
+        const float before = Player().Position().x;
+        StepFor(0.5f);
+        return Player().Position().x > before + 0.5f;
+    };
+    Send(KeyEvent{EKey::D, true});
+    ASSERT_TRUE(steersRight());
+
+    Earn(Price());
+    EXPECT_FALSE(steersRight());
+    Tap(EKey::Digit1);
+    EXPECT_TRUE(steersRight());
+    Tap(EKey::O);
+    EXPECT_FALSE(steersRight());
+    Tap(EKey::Digit1);
+    StepFor(0.5f);
+    EXPECT_FALSE(Resolve<FullscreenInteraction>().IsInteracting());
+    EXPECT_TRUE(steersRight());
+}
+
 TEST_F(GameplayManagerTest, ASecondWindThrowsTheCrowdBackAtAnyFrameRate)
 {
     for (const float delta : {1.0f / 20, 1.0f / 60}) {

@@ -57,10 +57,7 @@ protected:
         return window;
     }
 
-    static UIButton& Button(const UIPanel& window)
-    {
-        return *window.Object().Find("Button")->GetComponent<UIButton>();
-    }
+    static UIButton& Button(const UIPanel& window) { return *window.Object().Find("Button")->GetComponent<UIButton>(); }
 
     int clicks = 0;
 };
