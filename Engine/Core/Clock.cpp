@@ -7,8 +7,10 @@ namespace Engine {
 void Clock::Advance(float realDelta)
 {
     _unscaledDelta = realDelta;
-    _delta = std::min(realDelta, MaxDelta) * scale;
+    const float steadyDelta = std::min(realDelta, MaxDelta);
+    _delta = steadyDelta * scale;
     _unscaledNow += _unscaledDelta;
+    _steadyNow += steadyDelta;
     _now += _delta;
     ++_frame;
 }

@@ -17,6 +17,9 @@ public:
 
     double Now() const { return _now; }
     double UnscaledNow() const { return _unscaledNow; }
+    /// Real time in which each frame counts for at most MaxDelta: about as much as the screen has shown, since a stall
+    /// shows nothing new.
+    double SteadyNow() const { return _steadyNow; }
     float Delta() const { return _delta; }
     float UnscaledDelta() const { return _unscaledDelta; }
     std::uint64_t Frame() const { return _frame; }
@@ -27,6 +30,7 @@ public:
 private:
     double _now = 0;
     double _unscaledNow = 0;
+    double _steadyNow = 0;
     float _delta = 0;
     float _unscaledDelta = 0;
     std::uint64_t _frame = 0;

@@ -13,12 +13,12 @@ void UIPanel::Describe(Fields& fields)
 
 bool UIPanel::IgnoresPresses() const
 {
-    return _pressGuard && Service<Clock>().UnscaledNow() - _openedAt < _pressGuard->Seconds;
+    return _pressGuard && Service<Clock>().SteadyNow() - _openedAt < _pressGuard->Seconds;
 }
 
 void UIPanel::OnShow()
 {
-    _openedAt = Service<Clock>().UnscaledNow();
+    _openedAt = Service<Clock>().SteadyNow();
 }
 
 }

@@ -20,7 +20,7 @@ protected:
 
 private:
     const UIPressGuard* _pressGuard = nullptr;
-    double _openedAt = 0; ///< Real seconds, when it last began to show.
+    double _openedAt = 0; ///< Clock::SteadyNow when it last began to show.
 };
 
 }

@@ -11,7 +11,9 @@ class UIPressGuard final : public Config {
 public:
     void Describe(Fields& fields) override;
 
-    float Seconds = 0; ///< Real time from the moment the panel begins to show.
+    /// From the moment the panel begins to show, in real time that the screen has shown (Clock::SteadyNow): a
+    /// stall as it opens, when nothing of it can be seen yet, counts for little.
+    float Seconds = 0;
 };
 
 }

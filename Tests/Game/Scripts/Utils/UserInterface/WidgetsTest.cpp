@@ -193,13 +193,16 @@ TEST_F(WidgetsTest, AWindowThatHasJustOpenedIgnoresAPressThatBeginsTooSoon)
 {
     UIPanel& window = CreateGuardedWindow();
     struct Case {
-        float pressAfter; ///< Seconds after the window began to show.
+        float stall;      ///< Seconds of the first frame after the window began to show.
+        float pressAfter; ///< Seconds of ordinary frames after that, before the press.
         bool clicks;
     };
-    for (const auto [pressAfter, shouldClick] :
-        {Case{0, false}, {0.3f, false}, {0.45f, false}, {0.55f, true}, {2, true}}) {
-        SCOPED_TRACE(pressAfter);
+    for (const auto [stall, pressAfter, shouldClick] : {Case{0, 0, false}, {0, 0.3f, false}, {0, 0.45f, false},
+             {0, 0.55f, true}, {0, 2, true}, {0.6f, 0, false}, {0.6f, 0.3f, false}, {0.6f, 0.45f, true}}) {
+        SCOPED_TRACE(testing::Message() << stall << " s stall, then " << pressAfter << " s");
         window.Show().Detach();
+        if (stall > 0)
+            Step(1, stall);
         StepFor(pressAfter);
         clicks = 0;
         Click(Button(window));
