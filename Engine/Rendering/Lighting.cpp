@@ -21,6 +21,7 @@ void Lighting::Describe(Fields& fields)
     fields.Data("outlineDepth", outlineDepth);
     fields.Required("blobShadow", blobShadow);
     fields.Required("contactShadow", contactShadow);
+    fields.Data("silhouette", silhouette);
     fields.Check(sunElevation > 0 && sunElevation < 90, "sunElevation", "an angle between 0 and 90");
     fields.Check(edgeReach.x > 0 && edgeReach.y > 0, "edgeReach", "distances above 0");
     fields.Check(edgeStart < 1, "edgeStart", "a share below 1");

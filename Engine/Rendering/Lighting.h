@@ -31,6 +31,7 @@ public:
     float outlineDepth = 0; ///< How far outlines lie behind their surface, so that only large overlaps get a line.
     Color blobShadow;       ///< In the middle of a blob that is the only shadow.
     Color contactShadow;    ///< In the middle of a blob beside a cast shadow.
+    Color silhouette;       ///< Where a mesh that shows through is covered; its alpha is the opacity.
 };
 
 }

@@ -34,7 +34,7 @@ struct ModelPart {
 ///       pivot: WheelRearLeft
 ///       outline: 0.03              # width; also `outlineColor`
 ///       castsShadow: true
-///       showsThrough: false        # seen faintly through whatever covers it
+///       showsThrough: false        # a flat silhouette where something covers it (Lighting's `silhouette`)
 ///       blobRadius: 0.55           # or [x, z]: a soft patch on the ground below; the only shadow at low quality
 ///       spin: 170                  # degrees a second about its own y, from a random angle; only the picture turns
 ///       emissionScale: 1           # how much of "_Emission" shows

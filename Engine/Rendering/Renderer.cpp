@@ -19,7 +19,6 @@ namespace Engine {
 namespace {
 
 constexpr GLuint WindowFramebuffer = 0;
-constexpr float GhostOpacity = 0.75f;
 
 std::string_view ContextRendererName()
 {
@@ -44,7 +43,8 @@ Shaders::Frame UniformsOf(const FrameSetup& frame)
         .groundLight = {light.groundLight, 0},
         .edgeLight = {light.edgeLight, 0},
         .edgeShape = {light.edgeReach, light.edgeStart, 0},
-        .shadowShape = {light.shadowSoftness / shadowSize, std::max(shadowSize.x, shadowSize.y) / ShadowMap::Size, 0}};
+        .shadowShape = {light.shadowSoftness / shadowSize, std::max(shadowSize.x, shadowSize.y) / ShadowMap::Size, 0},
+        .silhouette = {light.silhouette.r, light.silhouette.g, light.silhouette.b, light.silhouette.a}};
 }
 
 }
@@ -83,7 +83,7 @@ public:
         BeginSeeThrough();
         _meshPainter.DrawBlends();
         _worldPainter.Draw(_world);
-        DrawGhosts();
+        DrawSilhouettes();
 
         BeginSeeThrough();
         _screenPainter.Draw(_screen, Vec2(size) / Vec2(Service<Device>().ScreenSize()));
@@ -125,25 +125,18 @@ private:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.x, size.y);
         glClearColor(_lighting.background.r, _lighting.background.g, _lighting.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    /// Blends the nearest surface of the meshes that show through over the picture: where nothing covers them, that
-    /// changes nothing.
-    void DrawGhosts()
+    /// Lays a flat silhouette over whatever covers the meshes that show through, so that they read as behind it; where
+    /// they are in front, they stay as they are drawn.
+    void DrawSilhouettes()
     {
-        BeginSolids();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        _meshPainter.DrawGhosts();
-
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_BLEND);
-        glBlendColor(0, 0, 0, GhostOpacity);
-        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-        _meshPainter.DrawGhosts();
-        glDepthFunc(GL_LESS);
+        BeginSeeThrough();
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        _meshPainter.DrawSilhouettes();
     }
 
     static void BeginSolids()

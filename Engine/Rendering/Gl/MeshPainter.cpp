@@ -17,6 +17,9 @@ static_assert(offsetof(MeshInstance, firstBone) == InstanceVectors * sizeof(Vec4
 /// that overlap with the vertices still to come, which saves a fifth of a crowded frame.
 constexpr int TrianglesPerFlush = 25'000;
 
+/// In the stencil: a mesh that shows through is in front here, or its silhouette is already drawn.
+constexpr GLint ShownThrough = 1;
+
 glm::mat3x4 RowsOf(const Mat4& matrix)
 {
     return glm::mat3x4(glm::transpose(matrix));
@@ -101,7 +104,13 @@ void MeshPainter::DrawShadows()
 
 void MeshPainter::DrawSolids()
 {
-    DrawPass(EPass::Solid, &MeshBatch::solid);
+    DrawPass(EPass::Solid, &MeshBatch::solid, EWhich::Others);
+    // Last, so that whatever they pass the depth test against covers them from the others.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, ShownThrough, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawPass(EPass::Solid, &MeshBatch::solid, EWhich::ShowingThrough);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void MeshPainter::DrawBlends()
@@ -109,18 +118,23 @@ void MeshPainter::DrawBlends()
     DrawPass(EPass::Blend, &MeshBatch::blend);
 }
 
-void MeshPainter::DrawGhosts()
+void MeshPainter::DrawSilhouettes()
 {
-    DrawPass(EPass::Solid, &MeshBatch::ghost);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, ShownThrough, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawPass(EPass::Silhouette, &MeshBatch::ghost);
+    glDisable(GL_STENCIL_TEST);
 }
 
-void MeshPainter::DrawPass(EPass pass, IndexRange MeshBatch::* range)
+void MeshPainter::DrawPass(EPass pass, IndexRange MeshBatch::* range, EWhich which)
 {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     int flushedAt = _statistics.triangles;
     for (const Entry& entry : _entries) {
         const IndexRange indices = entry.batch.*range;
-        if (indices.count == 0)
+        const bool showsThrough = entry.batch.ghost.count > 0;
+        if (indices.count == 0 || (which != EWhich::All && showsThrough != (which == EWhich::ShowingThrough)))
             continue;
         ProgramFor(pass, entry.batch.posed, entry.batch.dithered && pass != EPass::Blend).Use();
         entry.batch.mesh->Bind();
@@ -141,10 +155,11 @@ const Program& MeshPainter::ProgramFor(EPass pass, bool posed, bool dithered)
     const std::tuple key(pass, posed, dithered);
     if (const auto found = _programs.find(key); found != _programs.end())
         return found->second;
-    const std::string defines = fmt::format("#define POSED {:d}\n#define DITHERED {:d}\n#define BLENDED {:d}\n"
-                                            "#define CASTING {:d}\n#define SHADOWED {:d}\n#define BONES_PER_ROW {}u\n",
+    const std::string defines = fmt::format(
+        "#define POSED {:d}\n#define DITHERED {:d}\n#define BLENDED {:d}\n#define CASTING {:d}\n#define SHADOWED {:d}\n"
+        "#define SILHOUETTE {:d}\n#define BONES_PER_ROW {}u\n",
         posed, dithered, pass == EPass::Blend, pass == EPass::Shadow,
-        pass == EPass::Solid && _quality == EQuality::High, Shaders::BonesPerRow);
+        pass == EPass::Solid && _quality == EQuality::High, pass == EPass::Silhouette, Shaders::BonesPerRow);
     return _programs.try_emplace(key, Shaders::Mesh, defines).first->second;
 }
 

@@ -49,7 +49,7 @@ struct MeshBatch {
     IndexRange solid; ///< With the hull, if it is outlined.
     IndexRange blend;
     IndexRange shadow;
-    IndexRange ghost; ///< Drawn once more, faintly, over everything.
+    IndexRange ghost; ///< Drawn once more, as a flat silhouette, where something else covers it.
     bool posed = false;
     bool dithered = false;
 };
@@ -67,12 +67,15 @@ public:
     void Upload();
 
     void DrawShadows();
+    /// Marks in the stencil where a mesh that shows through is in front of everything else.
     void DrawSolids();
     void DrawBlends();
-    void DrawGhosts();
+    /// Fills, once a pixel, where the meshes that show through are covered.
+    void DrawSilhouettes();
 
 private:
-    enum class EPass { Shadow, Solid, Blend };
+    enum class EPass { Shadow, Solid, Blend, Silhouette };
+    enum class EWhich { All, ShowingThrough, Others };
 
     struct Entry {
         MeshBatch batch;
@@ -80,7 +83,7 @@ private:
         std::size_t instanceCount = 0;
     };
 
-    void DrawPass(EPass pass, IndexRange MeshBatch::* range);
+    void DrawPass(EPass pass, IndexRange MeshBatch::* range, EWhich which = EWhich::All);
     const Program& ProgramFor(EPass pass, bool posed, bool dithered);
     void PointAtInstances(std::size_t first) const;
 

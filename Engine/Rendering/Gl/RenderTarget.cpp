@@ -27,7 +27,7 @@ RenderTarget::RenderTarget(Vec2i size, bool multisampled)
     const GLsizei samples = multisampled ? Samples : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
     Attach(GL_COLOR_ATTACHMENT0, _color, GL_RGB8, size, samples);
-    Attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, samples);
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, _depthAndStencil, GL_DEPTH24_STENCIL8, size, samples);
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
         Attach(GL_COLOR_ATTACHMENT0, _resolvedColor, GL_RGB8, size, 0);

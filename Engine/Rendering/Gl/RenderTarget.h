@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A picture with depth to draw into, off the screen.
+/// A picture with depth and a stencil to draw into, off the screen.
 class RenderTarget {
 public:
     /// Throws if the context cannot hold it.
@@ -26,7 +26,7 @@ private:
     bool _multisampled;
     GlFramebuffer _drawn;
     GlRenderbuffer _color;
-    GlRenderbuffer _depth;
+    GlRenderbuffer _depthAndStencil;
     GlFramebuffer _resolved; ///< Samples resolve only into their own format, which the window's need not be.
     GlRenderbuffer _resolvedColor;
 };

@@ -25,6 +25,7 @@ layout(std140) uniform Frame {
     vec4 edgeLight;
     vec4 edgeShape;
     vec4 shadowShape;
+    vec4 silhouette;
 };
 )";
 
@@ -148,6 +149,8 @@ void main()
 #endif
 #if CASTING
     fragment = vec4(1.0);
+#elif SILHOUETTE
+    fragment = vec4(silhouette.rgb * silhouette.a, silhouette.a);
 #elif BLENDED
     // Artists judge alpha in linear light. This is the alpha that looks the same in sRGB over typical ground.
     const float ground = 0.33;

@@ -55,7 +55,7 @@ protected:
         WriteAsset("Sample.glb", SampleModelFile());
         WriteAsset("Configs/Lighting.yaml", R"({type: Lighting, sunElevation: 45, sunAzimuth: 270,
             sunLight: [0.5657, 0, 0], skyLight: [0.1, 0.2, 0.3], groundLight: 0, background: 0000FF, ink: 00FF00,
-            blobShadow: 000000, contactShadow: [0, 0, 0, 0]})");
+            blobShadow: 000000, contactShadow: [0, 0, 0, 0], silhouette: FFFFFF80})");
     }
 
     void SetUp() override
@@ -126,15 +126,21 @@ TEST_P(RendererTest, AWhiteFlashBrightensAMeshButLeavesItsColoursApart)
     EXPECT_GT(flashed.r, flashed.g + 0.1f);
 }
 
-TEST_P(RendererTest, AMeshThatShowsThroughIsFaintWhereCoveredAndUnchangedElsewhere)
+TEST_P(RendererTest, AMeshThatShowsThroughIsAFlatSilhouetteOnlyWhereSomethingElseCoversIt)
 {
-    for (const float x : {-5.0f, 5.0f})
-        AddGem({x, 0, 0}, "tint: 000000, emission: FF0000, showsThrough: true");
-    AddGem({5, 4, 0}, "tint: 000000, emission: 00FF00");
-    EXPECT_THAT(ColorAt(-5, 0), Shows(Red));
-    const Color covered = ColorAt(5, 0);
-    EXPECT_GT(covered.r, covered.g);
-    EXPECT_GT(covered.g, 0.1f);
+    const auto addGem = [&](Vec3 position, std::string_view emission, bool showsThrough) {
+        AddGem(position, fmt::format("tint: 000000, emission: {}, showsThrough: {}", emission, showsThrough));
+    };
+    addGem({-5, 0, 0}, "FF0000", true);
+    addGem({0, 0, 0}, "FF0000", true);
+    addGem({0, 2, 0}, "00FF00", true);
+    for (const float height : {0.0f, 2.0f})
+        addGem({5, height, 0}, "FF0000", true);
+    addGem({5, 4, 0}, "00FF00", false);
+
+    EXPECT_THAT(ColorAt(-5, 0), Shows(Red)) << "in the open";
+    EXPECT_THAT(ColorAt(0, 0), Shows(Green)) << "under another that shows through";
+    EXPECT_THAT(ColorAt(5, 0), Shows(Color{0.5f, 1, 0.5f})) << "half white over the cover, once for both";
 }
 
 TEST_P(RendererTest, CastsAShadowOrABlob)
