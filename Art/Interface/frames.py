@@ -92,9 +92,17 @@ def level_hexagon(canvas):
     canvas.solid(polygon([polar(41, 30 + 60 * i) for i in range(6)], 17), GOLD, lip=1.2)
 
 
-def hint_frame(canvas):
-    canvas.solid(disc(0, 0, 34) + path('M0-49L17-28L-17-28Z', 4), GOLD, lip=0)
+def hint_frame():
+    """A holder for an icon with an arrowhead beyond it, apart, so that it points away and marks no place.
+
+    The frame is turned to point its top at something off the screen; the icon stays upright in the middle.
+    """
+    size = 256
+    canvas = Canvas(size, size, size / 160, outline=size / 34, lip=size / 30)
+    canvas.solid(path('M0-72L34-45L-34-45Z', 6), ORANGE, lip=0.6)
+    canvas.solid(disc(0, 0, 34), GOLD, lip=0)
     canvas.flat(disc(0, 0, 28), CREAM.top)
+    return Sprite('HintFrame', canvas)
 
 
 def circle(canvas):
@@ -130,4 +138,4 @@ def sprites():
     for group in (panels, buttons, cards, bars, joystick, backdrops):
         yield from group()
     yield from icons(160, [level_hexagon, circle, ring_fill])
-    yield from icons(192, [hint_frame])
+    yield hint_frame()

@@ -7,6 +7,7 @@
 #include "Game/Scripts/Gameplay/Story/CutsceneSkipInterface.h"
 #include "Game/Scripts/Gameplay/Story/DialogueWindow.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
+#include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
@@ -15,6 +16,7 @@
 #include "Game/Scripts/Gameplay/Upgrades/WeaponsConfig.h"
 #include "Game/Scripts/Gameplay/UserInterface/GameplayRootCanvas.h"
 #include "Game/Scripts/Gameplay/UserInterface/GoalHint.h"
+#include "Game/Scripts/Gameplay/UserInterface/OnScreenHints.h"
 #include "Game/Scripts/Gameplay/UserInterface/WaveIncomingNotification.h"
 #include "Game/Scripts/Gameplay/UserInterface/ZombieTimelineHud.h"
 #include "Game/Scripts/Settings/GameSettings.h"
@@ -58,11 +60,24 @@ void ShowWave(Container& services)
     services.Resolve<WaveIncomingNotification>().Play().Detach();
 }
 
+/// Edge hints at a boss far to the west and at a chest far up and to the right, as the fight and a wave show them.
+void ShowOffScreenTargets(Container& services)
+{
+    const Vec3 player = services.Resolve<PlayerUnit>().Position();
+    for (const auto& [offset, icon] :
+        {std::pair(Vec3(-40, 0, -6), "Icons/Items/Boss"), std::pair(Vec3(30, 0, 40), "Icons/Items/Chest")}) {
+        const Ref<SceneObject> target = SceneObject::Create("Hint Target");
+        target->SetPosition(player + offset);
+        services.Resolve<OnScreenHints>().AddItemTooLookAt(*target, Load<Sprite>(icon));
+    }
+}
+
 void ShowBossFight(Container& services)
 {
     BossHealthDisplay& bar = services.Resolve<BossHealthDisplay>();
     bar.Show().Detach();
     bar.SetValue(0.6f);
+    ShowOffScreenTargets(services);
 }
 
 void ShowLevelUp(Container& services)
