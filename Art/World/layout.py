@@ -63,13 +63,13 @@ class Area:
 CLEARING = Area(
     'Clearing', (-20, -14, 18, 15), ((6, 5), (6, 5), (6, 5), (4, 3)),
     cover=(
-        Cover('campfire', *CAMPFIRE, (0.8,)),
+        Cover('campfire', *CAMPFIRE, (0.9,)),
         Cover('tent', -14.4, -4.2, (2.4, 2.4), -25),
-        Cover('boulders', 11.6, 5.2, (1.25,)),
-        Cover('grove', -5.4, 8.0, (1.55,)),
-        Cover('young_grove', 5.9, -7.7, (1.55,)),
+        Cover('boulders', 11.6, 5.2, (1.4,)),
+        Cover('grove', -5.4, 8.0, (1.75,)),  # To the bushes round the trunks.
+        Cover('young_grove', 5.9, -7.7, (1.75,)),
         Cover('woodpile', 13.2, -6.0, (2.2, 1.3), 20),
-        Cover('old_stump', -11.4, 4.9, (0.85,)),
+        Cover('old_stump', -11.4, 4.9, (1.0,)),
         Cover('hedgerow', -3.3, -8.5, (3.6, 1.1), 18),
     ),
     reserved={
@@ -104,13 +104,13 @@ JUNKYARD = Area(
 GRAVEYARD = Area(
     'Graveyard', (-52, 20, -21, 48), ((5, 4), (4, 4), (4, 4), (5, 5)), rises=True,
     cover=(
-        Cover('mourner', -36.5, 34, (0.95,)),
+        Cover('mourner', -36.5, 34, (1.15,)),  # To the wing tips, which reach over a passer-by's head.
         Cover('headstones_a', -28.4, 40.2, (2.7, 0.6), 6),
         Cover('headstones_b', -29.0, 27.6, (2.7, 0.6), -8),
         Cover('headstones_b', -43.4, 41.4, (2.7, 0.6), -7),
         Cover('headstones_a', -42.6, 26.4, (2.7, 0.6), 9),
-        Cover('tomb', -46.4, 33.8, (1.3, 2.3), 12),
-        Cover('tomb', -35.6, 25.0, (1.3, 2.3), 80),
+        Cover('tomb', -46.4, 33.8, (1.5, 2.45), 12),  # With the lid that is pushed aside.
+        Cover('tomb', -35.6, 25.0, (1.5, 2.45), 80),
         Cover('lantern', -32.6, 38.2, (0.25,)),
         Cover('lantern', -40.4, 30.4, (0.25,)),
     ),
@@ -120,7 +120,7 @@ GRAVEYARD = Area(
         'Breakables': [(-24.6, 38.2), (-24.6, 29.6), (-31.6, 44.6), (-48.4, 39.2), (-48, 27.8), (-40.6, 44.8)],
         'Zombie hands': [(-32.4, 30.4), (-40.4, 37.8), (-34.2, 41.6), (-43.6, 30.4), (-32, 23.6), (-45.4, 37.6)],
         'Filler enemies': [(-39, 41.5), (-31, 41.8), (-42.5, 34), (-38, 28.5), (-45, 24)],
-        'Zoom target': [(-36.5, 36)],
+        'Zoom target': [(-36.5, 36.3)],
     })
 
 LAB = Area(
