@@ -132,8 +132,10 @@ protected:
         StepFor(0.5f);
     }
 
+    /// From the car, where the arena begins.
     void WatchBossIntro()
     {
+        PutPlayerAt(BesideCar);
         ASSERT_TRUE(WatchUntil(IsFighting));
         ASSERT_EQ(Enemies().size(), 1u);
         Enemies()[0]->Drop().Clear();
@@ -328,6 +330,7 @@ TEST_F(FirstStoryTest, ASkipRunsThroughTheDialogueToTheFirstGoal)
 TEST_F(FirstStoryTest, ARestartDuringASkipLeavesNothingBehind)
 {
     StartAt(6);
+    PutPlayerAt(BesideCar);
     ASSERT_NO_FATAL_FAILURE(HoldToSkip());
     Step(10);
     ASSERT_LT(MasterDecibels(), -60);
@@ -349,6 +352,15 @@ TEST_F(FirstStoryTest, FromTheCarTheHintToTheGasPointsAtTheJunkyardsGateNotIntoT
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_TRUE(hints[0]->Object().IsActive());
     EXPECT_GT(hints[0]->Object().Up().y, 0.9f);
+}
+
+TEST_F(FirstStoryTest, TheBossComesOutOnceThePlayerIsByTheCarAndTheFightStartsOutOfHisLeapsReach)
+{
+    StartAt(6);
+    StepFor(3);
+    EXPECT_TRUE(Enemies().empty()) << "where a resumed run begins, west of the arena";
+    ASSERT_NO_FATAL_FAILURE(WatchBossIntro());
+    EXPECT_GT(Distance(Enemies()[0]->Position(), Player().Position()), 16);
 }
 
 TEST_F(FirstStoryTest, TheBossEntersEvenWhenHisWayIsBlocked)
