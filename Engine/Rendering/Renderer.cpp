@@ -61,6 +61,11 @@ public:
     {
         if (quality == EQuality::High)
             _shadowMap.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+        GLint stencilBits = 0;
+        glGetFramebufferAttachmentParameteriv(
+            GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+        _windowHasStencil = stencilBits > 0;
     }
 
     void DrawFrame(GLuint framebuffer, Vec2i size)
@@ -83,7 +88,9 @@ public:
         BeginSeeThrough();
         _meshPainter.DrawBlends();
         _worldPainter.Draw(_world);
-        DrawSilhouettes();
+        // Without a stencil a silhouette would cover the whole mesh, so a window that has none goes without.
+        if (framebuffer != WindowFramebuffer || _windowHasStencil)
+            DrawSilhouettes();
 
         BeginSeeThrough();
         _screenPainter.Draw(_screen, Vec2(size) / Vec2(Service<Device>().ScreenSize()));
@@ -167,6 +174,7 @@ private:
     GlBuffer _uniforms;
     std::optional<ShadowMap> _shadowMap;
     std::optional<RenderTarget> _target;
+    bool _windowHasStencil = false;
 };
 
 Renderer::Renderer(std::optional<EQuality> quality)
