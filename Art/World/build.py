@@ -21,12 +21,13 @@ def place_cover(world):
         for cover in area.cover:
             is_wild = hasattr(nature, cover.prop)  # Outlined as the forest is, which low quality does without.
             world.place(TREES if is_wild else PROPS, props[cover.prop], cover.x, cover.z, cover.yaw)
+            x, z = cover.middle
             if len(cover.size) == 1:
-                world.take(cover.x, cover.z, cover.reach)
-                world.shadow(cover.x, cover.z, cover.reach * 1.35 + 0.2)
+                world.take(x, z, cover.reach)
+                world.shadow(x, z, cover.reach * 1.35 + 0.2)
             else:
                 width, depth = cover.size
-                world.claim_strip(cover.x, cover.z, cover.yaw + (90 if depth > width else 0), max(cover.size) / 2,
+                world.claim_strip(x, z, cover.yaw + (90 if depth > width else 0), max(cover.size) / 2,
                                   min(cover.size) / 2)
         for points in area.reserved.values():
             for point in points:

@@ -15,20 +15,28 @@ GLADES = ((0, -0.5, 8), (-9, -4, 4.5), (11, 0, 5), (-14, 2, 4), (0, 34, 11), (-3
 
 @dataclass(frozen=True)
 class Cover:
-    """A solid prop. `size` is (radius,) for a round one and (width, depth) for a box."""
+    """A solid prop. `size` is (radius,) for a round one and (width, depth) for a box. `shift` takes the middle of
+    what it blocks off the prop's place, along the prop's own x and z, for a prop that reaches out to one side."""
     prop: str
     x: float
     z: float
     size: tuple
     yaw: float = 0
+    shift: tuple = (0, 0)
 
     @property
     def reach(self):
         return self.size[0] if len(self.size) == 1 else hypot(*self.size) / 2
 
+    @property
+    def middle(self):
+        c, s = cos(radians(self.yaw)), sin(radians(self.yaw))
+        return self.x + self.shift[0] * c + self.shift[1] * s, self.z - self.shift[0] * s + self.shift[1] * c
+
     def distance(self, x, z):
         """Distance from the footprint; negative inside."""
-        dx, dz = x - self.x, z - self.z
+        middle_x, middle_z = self.middle
+        dx, dz = x - middle_x, z - middle_z
         if len(self.size) == 1:
             return hypot(dx, dz) - self.size[0]
         c, s = cos(radians(self.yaw)), sin(radians(self.yaw))
@@ -111,8 +119,8 @@ GRAVEYARD = Area(
         Cover('headstones_a', -42.6, 26.4, (2.7, 0.6), 9),
         Cover('tomb', -46.4, 33.8, (1.5, 2.45), 12),  # With the lid that is pushed aside.
         Cover('tomb', -35.6, 25.0, (1.5, 2.45), 80),
-        Cover('lantern', -32.6, 38.2, (0.25,)),
-        Cover('lantern', -40.4, 30.4, (0.25,)),
+        Cover('lantern', -32.6, 38.2, (0.47,), shift=(-0.26, 0)),  # With the lamp that hangs to the west.
+        Cover('lantern', -40.4, 30.4, (0.47,), shift=(-0.26, 0)),
     ),
     reserved={
         'Rifle': [(-26, 34)],
