@@ -75,7 +75,39 @@ bool TextLayout::BreakLines(const Font& font, float maxWidth, bool cutWords)
         }
     }
     _lines.push_back(line);
+    JoinALoneLastWord(font, maxWidth);
     return wordsAreWhole;
+}
+
+void TextLayout::JoinALoneLastWord(const Font& font, float maxWidth)
+{
+    if (_lines.size() < 2)
+        return;
+    Line& last = _lines.back();
+    Line& previous = _lines[_lines.size() - 2];
+    const std::u32string_view characters(_characters);
+    const bool wasWrapped = previous.end < characters.size() && characters[previous.end] == U' ';
+    const std::u32string_view lastWord = characters.substr(last.begin, last.end - last.begin);
+    if (!wasWrapped || lastWord.empty() || lastWord.find(U' ') != std::u32string_view::npos)
+        return;
+
+    // The word before begins after the previous line's last space, which must not be its first character or its last.
+    const std::size_t space = characters.substr(0, previous.end).rfind(U' ');
+    if (space == std::u32string_view::npos || space <= previous.begin || space + 1 == previous.end)
+        return;
+    const float width = Width(font, space + 1, last.end);
+    if (width > maxWidth)
+        return;
+    previous = {previous.begin, space, Width(font, previous.begin, space)};
+    last = {space + 1, last.end, width};
+}
+
+float TextLayout::Width(const Font& font, std::size_t begin, std::size_t end) const
+{
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        width += font.Advance(_characters[i]);
+    return width;
 }
 
 }

@@ -20,7 +20,8 @@ struct TextStyle {
     bool wrap = true;
 };
 
-/// A text broken into lines at the largest size at which it fits its room.
+/// A text broken into lines at the largest size at which it fits its room. A word is not left alone on the last line
+/// when the word before it can go down with it; a line break in the text itself is kept as it is.
 class TextLayout {
 public:
     struct Line {
@@ -41,6 +42,8 @@ public:
 private:
     /// False if a word had to be cut.
     bool BreakLines(const Font& font, float maxWidth, bool cutWords);
+    void JoinALoneLastWord(const Font& font, float maxWidth);
+    float Width(const Font& font, std::size_t begin, std::size_t end) const;
 
     std::u32string _characters;
     std::vector<Line> _lines;

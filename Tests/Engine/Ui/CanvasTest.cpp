@@ -18,6 +18,24 @@ namespace {
 
 std::vector<std::string> heard;
 
+/// Each line in UTF-8, for texts of Latin and Cyrillic letters.
+std::vector<std::string> LinesOf(const TextLayout& layout)
+{
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        std::string& text = lines.emplace_back();
+        for (const char32_t c : std::u32string_view(layout.Characters()).substr(line.begin, line.end - line.begin)) {
+            if (c < 0x80) {
+                text += static_cast<char>(c);
+            } else {
+                text += static_cast<char>(0xC0 | c >> 6);
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+    }
+    return lines;
+}
+
 class PointerProbe final : public Component, public IPointerHandler {
     void OnPointerDown(const PointerEvent&) override { heard.push_back(Object().Name() + " down"); }
     void OnPointerUp(const PointerEvent&) override { heard.push_back(Object().Name() + " up"); }
@@ -163,6 +181,33 @@ TEST_F(CanvasTest, TextWrapsAtSpacesAndShrinksRatherThanCutAWord)
     text.SetText(std::string(400, 'W') + "\xD0");
     EXPECT_FALSE(text.Layout().Fits());
     EXPECT_EQ(text.Layout().Characters().back(), U'\uFFFD');
+}
+
+TEST_F(CanvasTest, TheLastLineKeepsTwoWordsWhereTheWordBeforeCanGoDown)
+{
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"Accurate and quick to reload.", 800, {"Accurate and quick", "to reload."}},
+        {"Worst. Alarm clock. Ever.", 560, {"Worst. Alarm", "clock. Ever."}},
+        {"Шанс 10% увернуться от удара", 900, {"Шанс 10% увернуться", "от удара"}},
+        // Nothing to bring down: a single word before, or a line break of the text's own.
+        {"Найди колесо", 300, {"Найди", "колесо"}},
+        {"Once per\ntrip!", 900, {"Once per", "trip!"}},
+        // The two would not fit together.
+        {"one two Скорострельность", 760, {"one two", "Скорострельность"}},
+    };
+    for (const Case& c : cases) {
+        const std::string yaml =
+            fmt::format("components: {{RectTransform: {{size: [{}, 400]}}, Text: {{size: 60}}}}", c.width);
+        Text& text = *Create(yaml).GetComponent<Text>();
+        text.SetText(c.text);
+        EXPECT_EQ(LinesOf(text.Layout()), c.lines) << c.text;
+        EXPECT_EQ(text.Layout().FontSize(), 60) << c.text;
+    }
 }
 
 TEST_F(CanvasTest, AWorldCanvasIsPaintedOverItsObjectAndOnlyInView)
