@@ -3,19 +3,31 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Game/Scripts/Gameplay/Inputs/DesktopPlayerInput.h"
+#include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
 
 namespace Game::Scripts::Gameplay::Inputs {
+
+namespace {
+
+/// Kept through a new game: whoever has learnt the keys needs no reminder.
+constexpr const char* SteeredKey = "SteeredOnce";
+
+}
 
 void KeyboardHint::Describe(Fields& fields)
 {
     UIElement::Describe(fields);
+    fields.Inject(_saveLoad);
     fields.Required("input", _input);
     fields.Required("steeringTime", _steeringTime);
 }
 
 void KeyboardHint::Start()
 {
-    HideOnceLearnt().Detach();
+    if (_saveLoad->LoadOrDefault(SteeredKey, false))
+        Hide(true).Detach();
+    else
+        HideOnceLearnt().Detach();
 }
 
 Task<> KeyboardHint::HideOnceLearnt()
@@ -25,6 +37,7 @@ Task<> KeyboardHint::HideOnceLearnt()
         if (_input->Movement() != Vec2())
             steered += Time::Delta();
     }
+    _saveLoad->Save(SteeredKey, true);
     co_await Hide();
 }
 

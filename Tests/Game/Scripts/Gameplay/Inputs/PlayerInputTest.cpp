@@ -129,4 +129,31 @@ TEST_F(PlayerInputTest, ADropKeyReleasedWhileHiddenDoesNotDropTheNextItem)
     EXPECT_TRUE(input.Object().Find("Drop")->IsActive());
 }
 
+TEST_F(PlayerInputTest, TheKeysAreNamedUntilThePlayerHasSteeredOnceOnThisMachine)
+{
+    const auto launch = [this] {
+        Open();
+        return CreateOnCanvas<DesktopPlayerInput>("Templates/Ui/DesktopPlayerInput").Object().Find("Hint");
+    };
+    SceneObject* hint = launch();
+    StepFor(10);
+    EXPECT_TRUE(hint->IsActive());
+
+    // A few steps, and a launch later the hint is there again.
+    Send(KeyEvent{EKey::W, true});
+    StepFor(1);
+    Send(KeyEvent{EKey::W, false});
+    Relaunch();
+    hint = launch();
+    EXPECT_TRUE(hint->IsActive());
+
+    Send(KeyEvent{EKey::D, true});
+    StepFor(10);
+    EXPECT_FALSE(hint->IsActive());
+
+    Relaunch();
+    hint = launch();
+    EXPECT_FALSE(hint->IsActive());
+}
+
 }
