@@ -10,8 +10,11 @@
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityManager.h"
+#include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferWindow.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/PlayerAbilityUser.h"
 #include "Game/Scripts/Gameplay/Upgrades/UpgradeManager.h"
+#include "Game/Scripts/Gameplay/Upgrades/UpgradeSelectionWindow.h"
+#include "Game/Scripts/Gameplay/Upgrades/UpgradesConfig.h"
 #include "Game/Scripts/Gameplay/Upgrades/WeaponUnlockWindow.h"
 #include "Game/Scripts/Gameplay/Upgrades/WeaponsConfig.h"
 #include "Game/Scripts/Gameplay/UserInterface/GameplayRootCanvas.h"
@@ -29,6 +32,12 @@ using namespace Game::Scripts;
 namespace {
 
 constexpr const char* Sandbox = "Sandbox";
+constexpr std::size_t UpgradeCardsAPage = 3;
+constexpr std::size_t AbilityCardsAPage = 2;
+constexpr float LineRevealTime = 2.5f; ///< Seconds until the longest line of dialogue shows whole.
+/// Every line that the story speaks.
+constexpr const char* DialogueLines[] = {"dialogue_wake_up_1", "dialogue_wake_up_2", "dialogue_wake_up_3",
+    "dialogue_junkyard_1", "dialogue_junkyard_2", "dialogue_junkyard_3", "dialogue_junkyard_4"};
 
 template <class T>
 const T* Load(const std::string& name)
@@ -94,12 +103,53 @@ void ShowWeaponUnlock(Container& services)
     window.Show().Detach();
 }
 
-void ShowDialogue(Container& services)
+void ShowDialogue(Container& services, const char* line)
 {
     services.Resolve<GameplayRootCanvas>().Hide(true).Detach();
     services.Resolve<CutsceneSkipInterface>().Show(0.0f).Detach();
-    const DialogueInfo dialogue{{{Load<Sprite>("Icons/Items/SurvivorAngry"), "dialogue_wake_up_1"}}};
+    const DialogueInfo dialogue{{{Load<Sprite>("Icons/Items/SurvivorAngry"), line}}};
     services.Resolve<DialogueWindow>().ShowDialogue(dialogue, [] { return false; }).Detach();
+}
+
+/// The level-up window with the cards of one page of the upgrade pool, at their first level.
+void ShowUpgradeCards(Container& services, std::size_t page)
+{
+    const auto& pool = services.Resolve<UpgradesConfig>().UpgradeConfigPool;
+    const auto cards = std::span(pool).subspan(page * UpgradeCardsAPage);
+    const std::vector<const UpgradeConfig*> shown(
+        cards.begin(), cards.begin() + std::min(cards.size(), UpgradeCardsAPage));
+    UpgradeSelectionWindow& window = services.Resolve<UpgradeSelectionWindow>();
+    window.ShowWindow(shown, std::vector<int>(shown.size(), 1), false, false);
+    window.Show().Detach();
+}
+
+void ShowAbilityCards(Container& services, std::size_t page)
+{
+    const auto& pool = services.Resolve<AbilityConfigPool>().Abilities;
+    const auto cards = std::span(pool).subspan(page * AbilityCardsAPage);
+    std::vector<const AbilityConfig*> shown(cards.begin(), cards.begin() + std::min(cards.size(), AbilityCardsAPage));
+    std::vector<std::function<void()>> callbacks(shown.size(), [] { });
+    services.Resolve<AbilityOfferWindow>().OfferAbility(std::move(shown), std::move(callbacks), false).Detach();
+}
+
+/// Pages of every card and every line of dialogue, so that each text is seen in its box.
+std::vector<WindowRecipe> TextRecipes()
+{
+    std::vector<WindowRecipe> recipes;
+    for (const char* line : DialogueLines)
+        recipes.push_back(
+            {fmt::format("text-{}", line), Sandbox, [line](Container& s) { ShowDialogue(s, line); }, LineRevealTime});
+    const std::size_t upgrades =
+        Service<AssetLibrary>().Load<UpgradesConfig>("Configs/UpgradesConfig").UpgradeConfigPool.size();
+    for (std::size_t page = 0; page * UpgradeCardsAPage < upgrades; ++page)
+        recipes.push_back(
+            {fmt::format("text-upgrades-{}", page + 1), Sandbox, [page](Container& s) { ShowUpgradeCards(s, page); }});
+    const std::size_t abilities =
+        Service<AssetLibrary>().Load<AbilityConfigPool>("Configs/AbilityConfigPool").Abilities.size();
+    for (std::size_t page = 0; page * AbilityCardsAPage < abilities; ++page)
+        recipes.push_back(
+            {fmt::format("text-abilities-{}", page + 1), Sandbox, [page](Container& s) { ShowAbilityCards(s, page); }});
+    return recipes;
 }
 
 void ShowDefeat(Container& services, bool canRevive)
@@ -124,7 +174,7 @@ std::vector<WindowRecipe> WindowRecipes()
         {"goal", Sandbox, ShowGoal},
         {"wave", Sandbox, ShowWave},
         {"boss", Sandbox, ShowBossFight},
-        {"dialogue", Sandbox, ShowDialogue},
+        {"dialogue", Sandbox, [](Container& s) { ShowDialogue(s, DialogueLines[0]); }},
         {"level-up", Sandbox, ShowLevelUp},
         {"ability-offer", Sandbox,
             [](Container& s) { s.Resolve<AbilityManager>().ShowOfferWindow(2, false).Detach(); }},
@@ -135,6 +185,7 @@ std::vector<WindowRecipe> WindowRecipes()
         {"lose-for-good", Sandbox, [](Container& s) { ShowDefeat(s, false); }},
         {"victory", Sandbox, ShowVictory},
     };
+    std::ranges::move(TextRecipes(), std::back_inserter(recipes));
     std::ranges::move(PublisherWindowRecipes(Sandbox), std::back_inserter(recipes));
     return recipes;
 }
