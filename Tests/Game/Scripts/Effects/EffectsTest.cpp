@@ -1,6 +1,5 @@
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Ui/Canvas.h"
-#include "Engine/Ui/Canvas.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Effects/AnimationEvents.h"
 #include "Game/Scripts/Effects/DamageNumbers.h"
