@@ -139,9 +139,9 @@ TEST_F(PlayerInputTest, TheKeysAreNamedUntilThePlayerHasSteeredOnceOnThisMachine
     StepFor(10);
     EXPECT_TRUE(hint->IsActive());
 
-    // A few steps, and a launch later the hint is there again.
+    // A tap of a key, and a launch later the hint is there again.
     Send(KeyEvent{EKey::W, true});
-    StepFor(1);
+    StepFor(0.3f);
     Send(KeyEvent{EKey::W, false});
     Relaunch();
     hint = launch();
