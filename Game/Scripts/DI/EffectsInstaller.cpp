@@ -11,8 +11,6 @@ void EffectsInstaller::Describe(Fields& fields)
     fields.Required("critParticleSpawner", _critParticleSpawner);
     fields.Required("audioListenerMovement", _audioListenerMovement);
     fields.Required("damageNumbersPool", _damageNumbersPool);
-    fields.Data("damageNumberScatter", _damageNumberSpread.scatter);
-    fields.Data("damageNumberCandidates", _damageNumberSpread.candidates);
 }
 
 void EffectsInstaller::InstallBindings(ContainerBuilder& builder)
@@ -21,8 +19,7 @@ void EffectsInstaller::InstallBindings(ContainerBuilder& builder)
     builder.SingletonFrom(
         [this](Container&) -> AudioListenerMovement& { return _audioListenerMovement.Instantiate(); });
     builder.SingletonFrom([this](Container& container) {
-        return std::make_unique<DamageNumbers>(
-            _damageNumbersPool, container.Resolve<ICameraProvider>(), _damageNumberSpread);
+        return std::make_unique<DamageNumbers>(_damageNumbersPool, container.Resolve<ICameraProvider>());
     });
 }
 

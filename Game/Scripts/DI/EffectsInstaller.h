@@ -5,8 +5,6 @@
 #include "Game/Scripts/Game.h"
 #include "Game/Scripts/Utils/ParentedTemplatePool.h"
 
-#include "Game/Scripts/Effects/DamageNumbers.h"
-
 namespace Game::Scripts::Effects {
 class CritParticleSpawner;
 }
@@ -27,7 +25,6 @@ private:
     Template<CritParticleSpawner> _critParticleSpawner;
     Template<AudioListenerMovement> _audioListenerMovement;
     ParentedTemplatePool<Text> _damageNumbersPool;
-    Game::Scripts::Effects::DamageNumberSpread _damageNumberSpread;
 };
 
 }

@@ -3,7 +3,6 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Math/Random.h"
-#include "Engine/Ui/Canvas.h"
 
 namespace Game::Scripts::Effects {
 
@@ -11,6 +10,7 @@ namespace {
 
 constexpr float AwaitMidAnimationTime = 0.3f;
 constexpr float MoveTime = AwaitMidAnimationTime / 2;
+constexpr float Scatter = 0.5f;
 constexpr Vec3 Rise{0, 0.5f, 0};
 constexpr float FirstScale = 0.5f;
 constexpr float LastScale = 0.8f;
@@ -31,11 +31,9 @@ void Pose(Text& label, Vec3 position, Color color, float scale)
 
 }
 
-DamageNumbers::DamageNumbers(
-    ParentedTemplatePool<Text> pool, const ICameraProvider& cameraProvider, DamageNumberSpread spread)
+DamageNumbers::DamageNumbers(ParentedTemplatePool<Text> pool, const ICameraProvider& cameraProvider)
     : _textsFactory(std::move(pool))
     , _cameraProvider(cameraProvider)
-    , _spread(spread)
 {
 }
 
@@ -45,44 +43,15 @@ void DamageNumbers::Show(Vec3 position, std::string_view text, Color color)
     label.SetText(text);
     label.SetOutlineColor(OutlineFor(color));
     label.Object().SetRotation(_cameraProvider.Camera().Rotation());
-    const Vec3 rest = PickRestingPoint(position, label);
-    _inTheAir.push_back({label, rest});
-    Fly(label, position, rest, color).Detach();
+    Fly(label, position, color).Detach();
 }
 
-Vec3 DamageNumbers::PickRestingPoint(Vec3 position, Text& label)
-{
-    // Apart means apart on the screen: across by the number's width or up by its height, whichever frees it sooner.
-    const SceneObject& camera = _cameraProvider.Camera().Object();
-    const auto* canvas = label.Object().GetComponent<Canvas>();
-    const Vec2 footprint = glm::max(label.Layout().Extent() * (canvas ? canvas->WorldScale() : 1.0f), Vec2(1e-3f));
-    const auto clearance = [&](Vec3 point) {
-        float nearest = Infinity;
-        for (const Resting& other : _inTheAir) {
-            const Vec3 offset = point - other.point;
-            const Vec2 apart(std::abs(glm::dot(offset, camera.Right())), std::abs(glm::dot(offset, camera.Up())));
-            nearest = std::min(nearest, std::max(apart.x / footprint.x, apart.y / footprint.y));
-        }
-        return nearest;
-    };
-
-    Vec3 best = position;
-    float bestClearance = -1;
-    for (int i = 0; i < std::max(_spread.candidates, 1); ++i) {
-        Vec3 point = position;
-        point.x += DecorRandom().Range(-_spread.scatter, _spread.scatter);
-        point.y += DecorRandom().Range(-_spread.scatter, _spread.scatter);
-        if (const float candidate = clearance(point); candidate > bestClearance) {
-            best = point;
-            bestClearance = candidate;
-        }
-    }
-    return best;
-}
-
-Task<> DamageNumbers::Fly(Ref<Text> label, Vec3 position, Vec3 rest, Color color)
+Task<> DamageNumbers::Fly(Ref<Text> label, Vec3 position, Color color)
 {
     const Color clear = color.WithAlpha(0);
+    Vec3 rest = position;
+    rest.x += DecorRandom().Range(-Scatter, Scatter);
+    rest.y += DecorRandom().Range(-Scatter, Scatter);
 
     for (float t = 0; t < 1 && label; t += Time::Delta() / MoveTime) {
         Pose(*label, Lerp(position - Rise, rest, t), Lerp(clear, color, t), Lerp(FirstScale, 1.0f, t));
@@ -93,7 +62,6 @@ Task<> DamageNumbers::Fly(Ref<Text> label, Vec3 position, Vec3 rest, Color color
         Pose(*label, rest + Rise * t, Lerp(color, clear, t), Lerp(1.0f, LastScale, t));
         co_await EndOfFrame();
     }
-    std::erase_if(_inTheAir, [&](const Resting& resting) { return resting.label == label; });
     if (label)
         _textsFactory.Release(*label);
 }

@@ -1,5 +1,4 @@
 #include "Engine/Rendering/LineRenderer.h"
-#include "Engine/Ui/Canvas.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Effects/AnimationEvents.h"
 #include "Game/Scripts/Effects/DamageNumbers.h"
@@ -71,38 +70,26 @@ TEST_F(EffectsTest, DamageNumbersFlyApartAndReturnToTheirPool)
     StepFor(1);
 }
 
-TEST_F(EffectsTest, NumbersOfRapidFireRestApartWhenSpread)
+TEST_F(EffectsTest, DamageNumbersRestWithinHalfAUnitOfTheirHit)
 {
     auto& camera = Template<CameraFollowWithOffset>::Load("Templates/Gameplay/CameraFollowWithOffset").Instantiate();
     camera.Initialize();
-    const SceneObject& view = camera.Camera().Object();
-    const struct {
-        DamageNumberSpread spread;
-        bool overlap;
-    } cases[] = {{{.scatter = 0.5f, .candidates = 1}, true}, {{.scatter = 1, .candidates = 8}, false}};
-    for (const auto& c : cases) {
-        SceneObject& parent = SceneObject::Create("Numbers");
-        DamageNumbers numbers({&parent, Template<Text>::Load("Templates/Ui/DamageNumber")}, camera, c.spread);
-        // A rifle's bullets into one zombie, 0.05 s apart, looked at while all of them hold still.
-        for (int shot = 0; shot < 6; ++shot) {
-            numbers.Show({}, "15", DamageNumbers::DefaultColor);
-            StepFor(0.05f);
-        }
-        StepFor(0.12f);
+    SceneObject& parent = SceneObject::Create("Numbers");
+    DamageNumbers numbers({&parent, Template<Text>::Load("Templates/Ui/DamageNumber")}, camera);
+    const Vec3 hit{4, 1, -2};
+    // A crowd's worth of hits on one point, looked at while every number holds still.
+    for (int shot = 0; shot < 40; ++shot)
+        numbers.Show(hit, "15", DamageNumbers::DefaultColor);
+    StepFor(0.25f);
 
-        int overlaps = 0;
-        for (std::size_t i = 0; i < parent.Children().size(); ++i) {
-            for (std::size_t j = i + 1; j < parent.Children().size(); ++j) {
-                Text& one = *parent.Children()[i]->GetComponent<Text>();
-                const Vec2 size = one.Layout().Extent() * one.Object().GetComponent<Canvas>()->WorldScale();
-                const Vec3 apart = one.Object().Position() - parent.Children()[j]->Position();
-                overlaps +=
-                    std::abs(glm::dot(apart, view.Right())) < size.x && std::abs(glm::dot(apart, view.Up())) < size.y;
-            }
-        }
-        EXPECT_EQ(overlaps > 0, c.overlap) << overlaps;
-        parent.Destroy();
+    ASSERT_EQ(parent.Children().size(), 40u);
+    for (const SceneObject* number : parent.Children()) {
+        const Vec3 offset = number->Position() - hit;
+        EXPECT_LE(std::abs(offset.x), 0.5f);
+        EXPECT_LE(std::abs(offset.y), 0.5f);
+        EXPECT_EQ(offset.z, 0);
     }
+    parent.Destroy();
 }
 
 TEST_F(EffectsTest, TheRangeRingGrowsDimsAndGoes)
