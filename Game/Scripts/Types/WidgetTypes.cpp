@@ -19,7 +19,8 @@ namespace Game::Scripts {
 void RegisterWidgetTypes(TypeRegistry& types)
 {
     types.Add<CenteredLayoutGroup, JoinTopRow, NonDrawGraphic, ShrinkToScreenWidth, UIAnimationPreset, UIBar,
-        UIBarWithDelay, UIButton, UIElement, UIImage, UIPanel, UIPressGuard, UIText, UIToggleImage>();
+        UIBarWithDelay, UIButton, UIElement, UIImage, UIPanel, UIPressGuard, UIPressGuardTiming, UIText,
+        UIToggleImage>();
 }
 
 }

@@ -4,7 +4,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Ui/UiSystem.h"
-#include "Game/Scripts/Utils/UserInterface/UIPanel.h"
+#include "Game/Scripts/Utils/UserInterface/UIPressGuard.h"
 
 namespace Game::Scripts::Utils::UserInterface {
 
@@ -23,7 +23,7 @@ bool UIButton::IsPointerOver() const
 
 void UIButton::OnPointerDown(const PointerEvent&)
 {
-    _ignoresPointerPress = IsUnderFreshPanel();
+    _ignoresPointerPress = IsUnderFreshWindow();
     if (!_ignoresPointerPress)
         Press();
 }
@@ -64,10 +64,10 @@ void UIButton::Click()
         callback();
 }
 
-bool UIButton::IsUnderFreshPanel() const
+bool UIButton::IsUnderFreshWindow() const
 {
     for (const SceneObject* object = &Object(); object; object = object->Parent()) {
-        if (const UIPanel* panel = object->GetComponent<UIPanel>(); panel && panel->IgnoresPresses())
+        if (const UIPressGuard* guard = object->GetComponent<UIPressGuard>(); guard && guard->IgnoresPresses())
             return true;
     }
     return false;

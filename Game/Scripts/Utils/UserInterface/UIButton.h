@@ -10,8 +10,8 @@
 namespace Game::Scripts::Utils::UserInterface {
 
 /// A button that shrinks while held, asks for a click sound and runs one action. A key (`keyCode` in data) drives it
-/// too, whenever a pointer could. A pointer's press that begins while a panel above it ignores presses does nothing,
-/// not even when it is released later; a key is never held back.
+/// too, whenever a pointer could. A pointer's press that begins while a window above it ignores presses (UIPressGuard)
+/// does nothing, not even when it is released later; a key is never held back.
 class UIButton : public UIElement, public IPointerHandler {
 public:
     /// Raised with the clip key on every press of any button.
@@ -40,7 +40,7 @@ private:
     void Press();
     void Release();
     void Click();
-    bool IsUnderFreshPanel() const;
+    bool IsUnderFreshWindow() const;
     Task<> ResetPressedThisFrame();
 
     bool _isPressed = false;

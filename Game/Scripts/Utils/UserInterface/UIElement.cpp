@@ -16,7 +16,6 @@ void UIElement::Describe(Fields& fields)
 Task<> UIElement::Show(bool skipAnimation)
 {
     Object().SetActive(true);
-    OnShow();
     if (!skipAnimation)
         co_await _uiElementAnimation.ActivateAnimation(*this, _cts.Token());
 }

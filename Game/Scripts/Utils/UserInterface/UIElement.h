@@ -26,8 +26,6 @@ public:
 
 protected:
     void Awake() override;
-    /// At the start of every Show, once the object is active.
-    virtual void OnShow() { }
 
 private:
     Task<> FollowScreenShape();

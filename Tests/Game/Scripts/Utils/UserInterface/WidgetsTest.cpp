@@ -46,12 +46,13 @@ protected:
     /// Hidden. Its button counts the clicks, and it ignores presses for half a second after it opens.
     UIPanel& CreateGuardedWindow()
     {
-        WriteAsset("Configs/HalfSecondGuard.yaml", "type: UIPressGuard\nseconds: 0.5\n");
-        auto& window = CreateWidget<UIPanel>("components: {UIPanel: {pressGuard: Configs/HalfSecondGuard}}\n"
-                                             "children:\n"
-                                             "  Button:\n"
-                                             "    base: Templates/Ui/Widgets/Button\n"
-                                             "    components: {UIButton: {keyCode: E}}");
+        WriteAsset("Configs/HalfSecondGuard.yaml", "type: UIPressGuardTiming\nseconds: 0.5\n");
+        auto& window =
+            CreateWidget<UIPanel>("components: {UIPanel: {}, UIPressGuard: {timing: Configs/HalfSecondGuard}}\n"
+                                  "children:\n"
+                                  "  Button:\n"
+                                  "    base: Templates/Ui/Widgets/Button\n"
+                                  "    components: {UIButton: {keyCode: E}}");
         Button(window).SetCallback([this] { ++clicks; });
         window.Hide(true).Detach();
         return window;
