@@ -1,6 +1,7 @@
 #include "Game/Scripts/Gameplay/LevelGoals/PlayerItemBreaker.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
@@ -95,6 +96,32 @@ TEST_F(PlayerItemBreakerTest, WhoeverStandsStillWhereHeTouchesAPropMinesItWhiche
             }
         }
         prop.Destroy();
+    }
+}
+
+TEST_F(PlayerItemBreakerTest, APropStopsWhoeverWalksAtItNearlyWhereHeTouchesWhatIsDrawnOfIt)
+{
+    // A prop is drawn rougher than its collider: he may stop a little short of a dent, but never sinks in far.
+    constexpr float MostSunkIn = 0.15f;
+    constexpr float MostShort = 0.4f;
+    for (const char* kind : {"ScrapPile", "Crate", "MarkedCrate", "Barrel", "Canister", "Gravestone"}) {
+        SceneObject& prop = Create(fmt::format("{{base: Templates/Breakables/{}}}", kind));
+        prop.SetPosition(OpenGround);
+        const Footprint drawn(*prop.Find("Model/Stage0"), fmt::format("Models/Props/{}", kind), "Stage0");
+        const std::vector<Shape> solids =
+            Service<PhysicsWorld>().StaticShapes({OpenGround, Vec3(5)}, LayerMask::Of({"Breakable"}));
+        const float radius = Player().UnitSize();
+        for (int side = 0; side < 16; ++side) {
+            const Vec3 touch = drawn.FirstTouch(OpenGround, Yaw(22.5f * side) * Axis::Forward, radius) + Axis::Up;
+            // How much nearer the solids let him come, or how far short of it they stop him when negative.
+            float sunkIn = std::numeric_limits<float>::max();
+            for (const Shape& solid : solids)
+                sunkIn = std::min(sunkIn, solid.ClearanceOf(touch).distance - radius);
+            EXPECT_LT(sunkIn, MostSunkIn) << kind << " from " << 22.5f * side << " degrees";
+            EXPECT_GT(sunkIn, -MostShort) << kind << " from " << 22.5f * side << " degrees";
+        }
+        prop.Destroy();
+        Pass();
     }
 }
 
