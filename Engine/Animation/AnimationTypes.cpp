@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ClipPlayer.h"
-#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "Engine/Animation/Animator.h"
 
 #include "Engine/Animation/IAnimationEventListener.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 
 #include <bit>
 

@@ -1,6 +1,6 @@
 #include "Engine/Animation/AnimatorController.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #include "Engine/Animation/ObjectClip.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "Engine/Assets/AssetLibrary.h"
 
-#include "Engine/Assets/Fields.h"
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Scene/Blueprint.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "Engine/Audio/Audio.h"
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioMixer.h"
@@ -9,6 +8,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 namespace Engine {
 

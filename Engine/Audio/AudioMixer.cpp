@@ -1,6 +1,6 @@
 #include "Engine/Audio/AudioMixer.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 

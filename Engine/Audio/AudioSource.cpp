@@ -1,7 +1,7 @@
 #include "Engine/Audio/AudioSource.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

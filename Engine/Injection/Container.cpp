@@ -1,8 +1,8 @@
 #include "Engine/Injection/Container.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 

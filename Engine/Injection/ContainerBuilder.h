@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Injection/Container.h"
-#include "Engine/Scene/Component.h"
 
 #include <concepts>
 #include <utility>
@@ -125,13 +124,6 @@ private:
 
     std::vector<Binding> _bindings;
     std::vector<std::function<void(Container&)>> _buildCallbacks;
-};
-
-/// A component that declares bindings for the container of its scene, or of the project. Its data fields are set by
-/// then, but nothing is injected or awake yet.
-class Installer : public Component {
-public:
-    virtual void InstallBindings(ContainerBuilder& builder) = 0;
 };
 
 }

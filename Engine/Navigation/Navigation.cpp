@@ -1,10 +1,10 @@
 #include "Engine/Navigation/Navigation.h"
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Navigation/NavigationMesh.h"
 #include "Engine/Navigation/NavigationSurface.h"
 #include "Engine/Navigation/TileBaker.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 namespace Engine {
 

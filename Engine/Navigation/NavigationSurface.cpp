@@ -1,7 +1,7 @@
 #include "Engine/Navigation/NavigationSurface.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Navigation/Navigation.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "Engine/Particles/ParticleEmitter.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Rendering/IDrawable.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "Engine/Particles/ParticleSystem.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Particles/ParticleUpdater.h"
 #include "Engine/Rendering/RenderScene.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 namespace {

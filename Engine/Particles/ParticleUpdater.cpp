@@ -1,8 +1,8 @@
 #include "Engine/Particles/ParticleUpdater.h"
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Particles/TrailRenderer.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 namespace Engine {
 

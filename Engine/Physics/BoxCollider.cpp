@@ -1,6 +1,6 @@
 #include "Engine/Physics/BoxCollider.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

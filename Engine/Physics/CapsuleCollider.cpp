@@ -1,6 +1,6 @@
 #include "Engine/Physics/CapsuleCollider.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "Engine/Physics/Collider.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

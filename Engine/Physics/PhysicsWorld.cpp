@@ -1,6 +1,5 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BodySolver.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -11,6 +10,7 @@
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Physics/TriggerTracker.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Engine/Rendering/Camera.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/RenderScene.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

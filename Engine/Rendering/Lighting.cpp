@@ -1,6 +1,6 @@
 #include "Engine/Rendering/Lighting.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "Engine/Rendering/LineRenderer.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/RenderScene.h"
 #include "Engine/Rendering/Ribbon.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 

@@ -1,9 +1,9 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Rendering/ModelPose.h"
 #include "Engine/Rendering/RenderScene.h"
+#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #include "Engine/Rendering/NodeAttachment.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/ModelPose.h"
+#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 

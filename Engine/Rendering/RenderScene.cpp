@@ -1,6 +1,5 @@
 #include "Engine/Rendering/RenderScene.h"
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/Camera.h"
@@ -12,6 +11,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/WireShapes.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 namespace Engine {
 namespace {

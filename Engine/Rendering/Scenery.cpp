@@ -1,8 +1,8 @@
 #include "Engine/Rendering/Scenery.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/RenderScene.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

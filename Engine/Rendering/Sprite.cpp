@@ -1,7 +1,7 @@
 #include "Engine/Rendering/Sprite.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/RenderScene.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

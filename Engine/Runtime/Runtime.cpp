@@ -2,7 +2,6 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Assets/AssetLibrary.h"
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
@@ -21,6 +20,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TypeRegistry.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Tween/Tweener.h"
 #include "Engine/Ui/UiSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Assets/Fields.h"
-#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 #include <functional>
 #include <optional>

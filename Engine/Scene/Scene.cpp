@@ -4,8 +4,8 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
-#include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Scene/Blueprint.h"
+#include "Engine/Scene/Installer.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "Engine/Scene/SceneObject.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Scene.h"
 
 #include <fmt/core.h>

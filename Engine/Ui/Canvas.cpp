@@ -1,7 +1,7 @@
 #include "Engine/Ui/Canvas.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/UiSystem.h"
 
 namespace Engine {

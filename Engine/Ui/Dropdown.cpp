@@ -1,6 +1,6 @@
 #include "Engine/Ui/Dropdown.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "Engine/Ui/Graphic.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/IPointerHandler.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "Engine/Ui/Image.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Painter.h"
 
 namespace Engine {

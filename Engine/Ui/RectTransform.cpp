@@ -1,6 +1,6 @@
 #include "Engine/Ui/RectTransform.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/CanvasWalker.h"
 
 namespace Engine {

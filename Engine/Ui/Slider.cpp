@@ -1,6 +1,6 @@
 #include "Engine/Ui/Slider.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Image.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "Engine/Ui/StackLayout.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Engine {
 

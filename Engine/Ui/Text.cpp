@@ -1,6 +1,6 @@
 #include "Engine/Ui/Text.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Font.h"
 #include "Engine/Ui/Painter.h"
 

@@ -1,8 +1,8 @@
 #include "Engine/Ui/TextInput.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Text.h"
 
 namespace Engine {

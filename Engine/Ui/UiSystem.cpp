@@ -1,10 +1,10 @@
 #include "Engine/Ui/UiSystem.h"
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/RenderScene.h"
+#include "Engine/Scene/TypeRegistry.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Dropdown.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Scene/TypeRegistry.h"
 #include "Game/Scripts/Game.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "Engine/Assets/AssetLibrary.h"
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/OggVorbis.h"
 #include "Engine/Core/Log.h"
@@ -7,6 +6,7 @@
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/TypeRegistry.h"
 #include "Game/Scripts/Launch.h"
 #include "Tests/Support/OggPages.h"
 #include "Tools/Playtest/TemporaryFolder.h"

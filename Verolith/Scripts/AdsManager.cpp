@@ -1,9 +1,9 @@
 #include "Verolith/Scripts/AdsManager.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Image.h"
 #include "Verolith/Scripts/AnalyticsManager.h"
 #include "Verolith/Scripts/Mmp/MmpManager.h"

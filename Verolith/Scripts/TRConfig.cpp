@@ -1,8 +1,8 @@
 #include "Verolith/Scripts/TRConfig.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Verolith/Scripts/TRManager.h"
 
 namespace Tavrenn::Verolith {

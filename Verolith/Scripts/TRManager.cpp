@@ -1,8 +1,8 @@
 #include "Verolith/Scripts/TRManager.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Verolith/Scripts/AnalyticsManager.h"
 #include "Verolith/Scripts/Mmp/MmpManager.h"
 #include "Verolith/Scripts/TRDataManager.h"

@@ -1,6 +1,6 @@
 #include "Verolith/Scripts/Verolith.h"
 
-#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Scene/TypeRegistry.h"
 #include "Verolith/Scripts/ABTestingManager.h"
 #include "Verolith/Scripts/AdsManager.h"
 #include "Verolith/Scripts/AnalyticsManager.h"

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Camerawork/CameraScaler.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Camerawork {
 

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Camerawork/Fader.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/CanvasGroup.h"
 
 namespace Game::Scripts::Camerawork {

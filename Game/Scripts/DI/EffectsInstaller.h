@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Scene/Installer.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Scripts/Game.h"
 #include "Game/Scripts/Utils/ParentedTemplatePool.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Scene/Installer.h"
 #include "Game/Scripts/Game.h"
 #include "Game/Scripts/Sounds/ESoundSource.h"
 #include "Game/Scripts/Utils/ParentedTemplatePool.h"

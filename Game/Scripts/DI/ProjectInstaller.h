@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Scene/Installer.h"
 #include "Game/Scripts/Game.h"
 
 namespace Game::Scripts::Localization {

@@ -1,8 +1,8 @@
 #include "Game/Scripts/Effects/CircleRenderer.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Effects {
 

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Effects/KillSelf.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 
 namespace Game::Scripts::Effects {

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Effects/LookAtPlayer.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 
 namespace Game::Scripts::Effects {

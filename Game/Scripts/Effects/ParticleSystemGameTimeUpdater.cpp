@@ -1,7 +1,7 @@
 #include "Game/Scripts/Effects/ParticleSystemGameTimeUpdater.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 
 namespace Game::Scripts::Effects {

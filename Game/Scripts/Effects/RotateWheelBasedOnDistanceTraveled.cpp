@@ -1,6 +1,6 @@
 #include "Game/Scripts/Effects/RotateWheelBasedOnDistanceTraveled.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Effects {
 

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Sounds/RequestSound.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Sounds {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Scene/TypeRegistry.h"
 #include "Game/Scripts/Game.h"
 
 // The classes that data files may name, one list for each module of the game.

@@ -1,9 +1,9 @@
 #include "Game/Scripts/Utils/FrameCounter.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/NumberFormat.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Text.h"
 
 namespace Game::Scripts::Utils {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Scene/ConfiguredEvent.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Game.h"
 
 namespace Game::Scripts::Gameplay {

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Utils/PlatformSpecificObject.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Utils {
 

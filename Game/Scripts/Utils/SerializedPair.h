@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Game.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Utils/TransformScaleAnimation.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Tween.h"
 
 namespace Game::Scripts::Utils {

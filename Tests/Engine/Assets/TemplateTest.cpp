@@ -1,5 +1,5 @@
-#include "Engine/Assets/Fields.h"
-#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Installer.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Tests {

@@ -1,8 +1,8 @@
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/ScopeExit.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "Verolith/Scripts/I18n/I18nElement.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Text.h"
 #include "Verolith/Scripts/I18n/I18nManager.h"
 #include "Verolith/Scripts/TRManager.h"

@@ -1,8 +1,8 @@
 #include "Verolith/Scripts/I18n/I18nManager.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Verolith/Scripts/I18n/I18nElement.h"
 #include "Verolith/Scripts/I18n/LanguageCodes.h"
 #include "Verolith/Scripts/TRDataManager.h"

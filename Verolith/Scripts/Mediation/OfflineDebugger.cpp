@@ -1,6 +1,6 @@
 #include "Verolith/Scripts/Mediation/OfflineDebugger.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Verolith/Scripts/Mediation/OfflineMediation.h"

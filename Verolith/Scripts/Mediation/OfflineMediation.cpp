@@ -1,9 +1,9 @@
 #include "Verolith/Scripts/Mediation/OfflineMediation.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"

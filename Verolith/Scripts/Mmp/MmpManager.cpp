@@ -1,6 +1,6 @@
 #include "Verolith/Scripts/Mmp/MmpManager.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Verolith/Scripts/Mmp/MmpPartnerManager.h"
 #include "Verolith/Scripts/TRManager.h"
 

@@ -1,6 +1,6 @@
 #include "Verolith/Scripts/Mmp/MmpPartnerManager.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Verolith/Scripts/TRDataManager.h"
 #include "Verolith/Scripts/TRManager.h"
 

@@ -1,6 +1,6 @@
 #include "Verolith/Scripts/Settings/LangSelector.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Verolith/Scripts/I18n/I18nManager.h"

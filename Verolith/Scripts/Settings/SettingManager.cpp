@@ -1,8 +1,8 @@
 #include "Verolith/Scripts/Settings/SettingManager.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"

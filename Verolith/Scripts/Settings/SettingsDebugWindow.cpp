@@ -1,10 +1,10 @@
 #include "Verolith/Scripts/Settings/SettingsDebugWindow.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NumberFormat.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Dropdown.h"

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Effects/OnFloorHintRenderer.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Scene/Fields.h"
 
 #include <span>
 

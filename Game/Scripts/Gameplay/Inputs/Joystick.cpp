@@ -1,9 +1,9 @@
 #include "Game/Scripts/Gameplay/Inputs/Joystick.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/UiSystem.h"

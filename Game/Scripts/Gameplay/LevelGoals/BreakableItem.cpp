@@ -1,9 +1,9 @@
 #include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
 
 #include "Engine/Animation/ClipPlayer.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
 #include "Game/Scripts/Utils/UserInterface/UIBar.h"
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ClipPlayer.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
 

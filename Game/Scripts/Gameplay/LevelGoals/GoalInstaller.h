@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Scene/Installer.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Scripts/Game.h"
 

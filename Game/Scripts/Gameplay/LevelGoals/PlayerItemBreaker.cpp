@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/LevelGoals/PlayerItemBreaker.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Scripts/Effects/IHapticManager.h"
 #include "Game/Scripts/Gameplay/LevelGoals/FixAnObjectGoal.h"

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/LevelGoals/PlayerSparePartsDisplay.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Game/Scripts/Camerawork/ICameraProvider.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Animation/ObjectClip.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Maps {
 

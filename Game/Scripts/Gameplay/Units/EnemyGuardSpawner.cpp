@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/EnemyGuardSpawner.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/Units/EnemyFactory.h"
 #include "Game/Scripts/Gameplay/Units/Obstacles.h"

@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/Maps/Map.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"

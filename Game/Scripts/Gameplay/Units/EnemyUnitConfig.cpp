@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/EnemyUnitConfig.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbility.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/EnemyBehavior.h"

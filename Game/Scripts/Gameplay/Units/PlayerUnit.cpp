@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Effects/IHapticManager.h"
 #include "Game/Scripts/Effects/PlayerAttackRangeDisplay.h"
 #include "Game/Scripts/Effects/PlayerAttackTargetDisplay.h"

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/UnitInstaller.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Effects/DamageNumbers.h"
 #include "Game/Scripts/Effects/PlayerAttackRangeDisplay.h"

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/WaveInfo.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnitConfig.h"
 
 namespace Game::Scripts::Gameplay::Units {

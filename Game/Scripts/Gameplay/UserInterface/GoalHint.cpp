@@ -1,10 +1,10 @@
 #include "Game/Scripts/Gameplay/UserInterface/GoalHint.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"

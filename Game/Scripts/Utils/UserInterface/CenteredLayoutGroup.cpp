@@ -1,6 +1,6 @@
 #include "Game/Scripts/Utils/UserInterface/CenteredLayoutGroup.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Utils::UserInterface {
 

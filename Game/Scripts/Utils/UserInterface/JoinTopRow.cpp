@@ -1,6 +1,6 @@
 #include "Game/Scripts/Utils/UserInterface/JoinTopRow.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 

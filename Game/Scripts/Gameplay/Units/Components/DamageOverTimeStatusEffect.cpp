@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/DamageOverTimeStatusEffect.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Unit.h"
 
 namespace Game::Scripts::Gameplay::Units::Components {

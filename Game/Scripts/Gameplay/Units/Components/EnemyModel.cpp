@@ -1,12 +1,12 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Scripts/Effects/AnimationEvents.h"
 #include "Game/Scripts/Effects/MeshFlash.h"

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/GoblinModel.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Units::Components {
 

@@ -2,11 +2,11 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ClipPlayer.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Effects/AnimationEvents.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
 

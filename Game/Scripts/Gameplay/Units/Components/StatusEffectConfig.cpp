@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/StatusEffectConfig.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Units::Components {
 

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/UnitDrop.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 
 namespace Game::Scripts::Gameplay::Units::Components {

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/UnitTargetSearch.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Unit.h"
 #include "Game/Scripts/Utils/PhysicsUtils/IPhysicsQuery.h"
 

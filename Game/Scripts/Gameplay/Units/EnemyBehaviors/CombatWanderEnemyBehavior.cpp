@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/CombatWanderEnemyBehavior.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/WanderPoints.h"
 #include "Game/Scripts/Gameplay/Units/Unit.h"
 

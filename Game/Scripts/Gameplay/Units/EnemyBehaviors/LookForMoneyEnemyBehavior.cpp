@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/LookForMoneyEnemyBehavior.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/WanderPoints.h"

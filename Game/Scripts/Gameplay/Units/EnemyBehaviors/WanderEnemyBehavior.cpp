@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/WanderEnemyBehavior.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Movements/UnitMovement.h"
 #include "Game/Scripts/Gameplay/Units/EnemyBehaviors/WanderPoints.h"
 

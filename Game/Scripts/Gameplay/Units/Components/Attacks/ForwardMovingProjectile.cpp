@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/ForwardMovingProjectile.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 #include "Game/Scripts/Gameplay/Units/Components/Movements/IPushable.h"
 #include "Game/Scripts/Gameplay/Units/Components/UnitStatusEffects.h"

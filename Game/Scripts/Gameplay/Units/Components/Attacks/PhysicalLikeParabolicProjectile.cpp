@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/PhysicalLikeParabolicProjectile.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Gameplay/IGameTimeProvider.h"
 

@@ -1,12 +1,12 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/PlayerSpecializedAttack.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Effects/PlayerAttackRangeDisplay.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/IDamageOverrideReceiver.h"

@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/TriggerDamageDealer.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Unit.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Attacks {

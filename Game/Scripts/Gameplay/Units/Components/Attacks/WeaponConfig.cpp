@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Attacks {
 

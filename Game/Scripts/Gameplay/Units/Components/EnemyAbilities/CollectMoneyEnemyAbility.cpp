@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/CollectMoneyEnemyAbility.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 #include "Game/Scripts/Gameplay/Units/Components/GoblinModel.h"
 #include "Game/Scripts/Gameplay/Units/Components/UnitDrop.h"

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbility.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Movements/IPushable.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/JumpEnemyAbility.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"

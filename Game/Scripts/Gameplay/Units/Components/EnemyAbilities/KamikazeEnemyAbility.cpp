@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/KamikazeEnemyAbility.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/EnemyAbilityUser.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 

@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/SpawnEnemyAbility.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/IPositionReceiver.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/IUnitLifetimeBindable.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/EnemyAbilities/SpinEnemyAbility.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/EnemyModel.h"
 #include "Game/Scripts/Gameplay/Units/EnemyUnit.h"
 

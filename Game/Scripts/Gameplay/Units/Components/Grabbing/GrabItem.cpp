@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItem.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"
 #include "Game/Scripts/Utils/UserInterface/UIElement.h"
 

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItemContainer.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItem.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Grabbing {

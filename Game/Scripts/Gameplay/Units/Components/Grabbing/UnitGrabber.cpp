@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/UnitGrabber.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItem.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItemContainer.h"
 #include "Game/Scripts/Gameplay/Units/Components/PlayerModel.h"

@@ -1,9 +1,9 @@
 #include "Game/Scripts/Gameplay/Units/Components/Healths/UnitHealth.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/NumberFormat.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/GameTimeDelay.h"
 #include "Game/Scripts/Gameplay/Units/Components/Healths/PlayerHealthDisplay.h"
 #include "Game/Scripts/Gameplay/Units/UnitSimpleBuffs.h"

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/InteractionZone.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PlayerInteractProgressDisplay.h"
 #include "Game/Scripts/Sounds/ISoundPlayer.h"
 #include "Game/Scripts/Utils/PhysicsUtils/IPhysicsQuery.h"

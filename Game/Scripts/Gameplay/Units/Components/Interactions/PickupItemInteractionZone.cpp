@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PickupItemInteractionZone.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/GrabItem.h"
 #include "Game/Scripts/Gameplay/Units/Components/Grabbing/UnitGrabber.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"

@@ -1,6 +1,6 @@
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PickupWeaponInteractionZone.h"
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Attacks/WeaponConfig.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"
 #include "Game/Scripts/Integrations/Saves/ISaveLoad.h"

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/PlayerInteractProgressDisplay.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Game/Scripts/Camerawork/ICameraProvider.h"
 #include "Game/Scripts/Gameplay/Units/PlayerUnit.h"

@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/UnitInteractor.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Fields.h"
 #include "Game/Scripts/Gameplay/Units/Components/Interactions/InteractionZone.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Interactions {

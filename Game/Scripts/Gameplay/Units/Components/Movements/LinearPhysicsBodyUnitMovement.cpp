@@ -1,7 +1,7 @@
 #include "Game/Scripts/Gameplay/Units/Components/Movements/LinearPhysicsBodyUnitMovement.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Movements {
 

@@ -1,11 +1,11 @@
 #include "Game/Scripts/Gameplay/Units/Components/Movements/PathfindingMovement.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Movements {
 

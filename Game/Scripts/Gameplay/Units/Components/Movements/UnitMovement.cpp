@@ -1,8 +1,8 @@
 #include "Game/Scripts/Gameplay/Units/Components/Movements/UnitMovement.h"
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Game::Scripts::Gameplay::Units::Components::Movements {
 

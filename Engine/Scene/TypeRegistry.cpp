@@ -1,4 +1,4 @@
-#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 #include "Engine/Assets/DataNode.h"
 

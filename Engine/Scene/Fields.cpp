@@ -1,4 +1,4 @@
-#include "Engine/Assets/Fields.h"
+#include "Engine/Scene/Fields.h"
 
 #include "Engine/Injection/Container.h"
 #include "Engine/Scene/Blueprint.h"
