@@ -3,7 +3,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Runtime/Runtime.h"
 
 namespace Engine {
 
@@ -18,7 +17,7 @@ bool IsWebAddress(std::string_view address)
 
 }
 
-Device::Device(const RuntimeOptions& options)
+Device::Device(const PlatformOptions& options)
     : _mobile(options.mobile)
     , _editor(options.editor)
     , _systemLanguage(options.systemLanguage)

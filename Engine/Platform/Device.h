@@ -9,13 +9,11 @@
 
 namespace Engine {
 
-struct RuntimeOptions;
-
 /// What the game knows of the device and of its own place on it. It exists with or without a window; requests that
 /// reach outside the process are events, which only a real window carries out.
 class Device {
 public:
-    explicit Device(const RuntimeOptions& options);
+    explicit Device(const PlatformOptions& options);
 
     bool IsMobile() const { return _mobile; }
     bool IsEditor() const { return _editor; }

@@ -36,6 +36,19 @@ struct ApplicationFacts {
 #endif
 };
 
+/// What the device and the window are told at the start.
+struct PlatformOptions {
+    bool mobile = false;
+    bool editor = false;
+    std::string systemLanguage = "en"; ///< See QuerySystemLanguage.
+    ApplicationFacts application;
+
+    EDisplay display = EDisplay::None;
+    Vec2i screenSize{540, 960};
+    bool shrinkToDesktop = false; ///< A window too large for the desktop opens smaller, in the same shape.
+    bool fullscreen = false;
+};
+
 /// From a text such as "1280x720"; none when it is malformed or no screen is of that size.
 std::optional<Vec2i> ParseScreenSize(std::string_view text);
 

@@ -1,12 +1,9 @@
 #include "Engine/Platform/Window.h"
 
-#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/EventTranslator.h"
-#include "Engine/Rendering/Texture.h"
-#include "Engine/Runtime/Runtime.h"
 
 #include <SDL.h>
 
@@ -78,7 +75,7 @@ Vec2i ShrunkToDesktop(Vec2i size)
     return glm::round(Vec2(size) * std::min({room.x, room.y, 1.0f}));
 }
 
-SDL_Window* CreateWindow(const RuntimeOptions& options, bool isShown)
+SDL_Window* CreateWindow(const PlatformOptions& options, bool isShown)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -129,7 +126,7 @@ struct Window::Native {
     EventTranslator translator;
 };
 
-Window::Window(const RuntimeOptions& options)
+Window::Window(const PlatformOptions& options)
     : _isShown(options.display == EDisplay::Window)
     , _native(std::make_unique<Native>(_isShown, options.mobile))
 {
@@ -144,7 +141,6 @@ Window::Window(const RuntimeOptions& options)
 
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(_native->window.get(), SmallestSide, SmallestSide);
-    SetIcon();
     PublishSize();
     if (options.mobile)
         _native->motor.reset(OpenMotor());
@@ -179,19 +175,17 @@ void Window::Present()
     SDL_GL_SwapWindow(_native->window.get());
 }
 
-void Window::SetIcon()
+void Window::SetIcon(Vec2i size, std::span<const std::uint8_t> pixels)
 {
-    const Texture icon = Texture::LoadPng(Service<AssetLibrary>().Locate(Service<Device>().Application().icon, ".png"));
-    const Vec2i size = icon.Size();
     const std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>> surface(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || icon.Format() != Texture::EFormat::Rgba)
+    if (!surface)
         return;
 
-    // A texture's bottom row comes first, a surface's top row.
-    const std::size_t rowSize = icon.Pixels().size() / size.y;
+    // The given bottom row comes first, a surface's top row.
+    const std::size_t rowSize = pixels.size() / size.y;
     for (int y = 0; y < size.y; ++y) {
-        std::ranges::copy(icon.Pixels().subspan((size.y - 1 - y) * rowSize, rowSize),
+        std::ranges::copy(pixels.subspan((size.y - 1 - y) * rowSize, rowSize),
             static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
     }
     SDL_SetWindowIcon(_native->window.get(), surface.get());

@@ -18,6 +18,7 @@
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/RenderScene.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TypeRegistry.h"
@@ -97,7 +98,12 @@ Runtime::Runtime(const RuntimeOptions& options)
 
     // The renderer loads configs, so it comes after the types.
     if (options.display != EDisplay::None) {
-        _services->window.emplace(options);
+        Window& window = *_services->window.emplace(options);
+        if (window.IsShown()) {
+            const Texture icon = Texture::LoadPng(assets.Locate(_services->device->Application().icon, ".png"));
+            if (icon.Format() == Texture::EFormat::Rgba)
+                window.SetIcon(icon.Size(), icon.Pixels());
+        }
         _services->renderer.emplace(options.quality);
     }
 }

@@ -16,22 +16,13 @@ namespace Engine {
 
 class TypeRegistry;
 
-struct RuntimeOptions {
+struct RuntimeOptions : PlatformOptions {
     std::vector<std::filesystem::path> assetFolders; ///< Where several hold an asset, the first wins.
     std::filesystem::path saveFolder;
     std::function<void(TypeRegistry&)> registerTypes; ///< Adds the game's classes to the engine's.
     /// Data files whose models, pictures and sounds start to be read at once, on other threads, while the window opens.
     std::vector<std::string> prefetch;
     std::uint64_t seed = 1;
-    bool mobile = false;
-    bool editor = false;
-    std::string systemLanguage = "en"; ///< See QuerySystemLanguage.
-    ApplicationFacts application;
-
-    EDisplay display = EDisplay::None;
-    Vec2i screenSize{540, 960};
-    bool shrinkToDesktop = false; ///< A window too large for the desktop opens smaller, in the same shape.
-    bool fullscreen = false;
     std::optional<EQuality> quality; ///< Without one, the renderer chooses.
     EAudioDevice audio = EAudioDevice::None;
 };

@@ -49,14 +49,15 @@ double PeakMegabytes()
 /// As the game starts in `firstScene`.
 RuntimeOptions RuntimeFor(const BenchmarkScreen& screen, const TemporaryFolder& saves, const std::string& firstScene)
 {
-    return {.assetFolders = {FindAssetFolder()},
+    RuntimeOptions options{.assetFolders = {FindAssetFolder()},
         .saveFolder = saves.Path(),
         .registerTypes = RegisterTypes,
         .prefetch = LaunchData(firstScene),
-        .mobile = true,
-        .display = screen.quality ? EDisplay::Offscreen : EDisplay::None,
-        .screenSize = screen.size,
         .quality = screen.quality};
+    options.mobile = true;
+    options.display = screen.quality ? EDisplay::Offscreen : EDisplay::None;
+    options.screenSize = screen.size;
+    return options;
 }
 
 void RunFrame(Runtime& runtime, bool isDrawn)

@@ -29,13 +29,14 @@ constexpr float FadeInTime = 1.5f;
 
 RuntimeOptions RuntimeFor(const TemporaryFolder& saves, Vec2i size)
 {
-    return {.assetFolders = {FindAssetFolder()},
+    RuntimeOptions options{.assetFolders = {FindAssetFolder()},
         .saveFolder = saves.Path(),
         .registerTypes = RegisterTypes,
-        .mobile = size.y > size.x,
-        .display = EDisplay::Offscreen,
-        .screenSize = size,
         .quality = EQuality::High};
+    options.mobile = size.y > size.x;
+    options.display = EDisplay::Offscreen;
+    options.screenSize = size;
+    return options;
 }
 
 void RunFor(Runtime& runtime, float seconds)
