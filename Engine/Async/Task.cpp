@@ -34,9 +34,9 @@ void Detail::DetachFlow(Task<> flow, Lifetime owner)
     Service<Scheduler>().Adopt(std::move(flow), owner);
 }
 
-void Owner::Run(Task<> flow) const
+void RunFor(const Owner& owner, Task<> flow)
 {
-    Detail::DetachFlow(std::move(flow), _life);
+    Detail::DetachFlow(std::move(flow), owner.Life());
 }
 
 }

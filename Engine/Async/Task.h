@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+template <class T>
+class Task;
+
 namespace Detail {
 
 class PromiseBase {
@@ -137,5 +140,8 @@ private:
 
     std::coroutine_handle<promise_type> _coroutine;
 };
+
+/// Keeps a flow that nobody awaits running until it completes or `owner` ends.
+void RunFor(const Owner& owner, Task<void> flow);
 
 }

@@ -6,9 +6,6 @@
 
 namespace Engine {
 
-template <class T>
-class Task;
-
 /// Tells whether one particular Owner still lives. It is a slot and a generation, so it is cheap to copy and safe
 /// to test for ever.
 class Lifetime {
@@ -50,11 +47,6 @@ public:
 
     Lifetime Life() const { return _life; }
     bool IsAlive() const { return _life.IsAlive(); }
-
-    /// Keeps a flow that nobody awaits running until it completes or this owner ends.
-    void Run(Task<void> flow) const;
-    /// Calls `action` after `seconds` of scaled time, unless this owner has ended by then.
-    void CallAfter(float seconds, std::function<void()> action) const;
 
 protected:
     /// Ends the lifetime ahead of the destructor. Harmless when repeated.

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Tween.h"
 
 #include <fmt/core.h>
 
@@ -104,7 +105,7 @@ void SceneObject::Destroy()
 
 void SceneObject::DestroyAfter(float seconds)
 {
-    CallAfter(seconds, [this] { Destroy(); });
+    CallAfter(*this, seconds, [this] { Destroy(); });
 }
 
 void SceneObject::CollectTree(std::vector<SceneObject*>& objects)

@@ -38,11 +38,11 @@ TweenHandle Shake(
     });
 }
 
-void Owner::CallAfter(float seconds, std::function<void()> action) const
+void CallAfter(const Owner& owner, float seconds, std::function<void()> action)
 {
     // Never within this call, however short the delay.
     const float delay = std::max(seconds, std::numeric_limits<float>::min());
-    Detail::PlayTween(*this, {.delay = delay, .onComplete = std::move(action)}, nullptr);
+    Detail::PlayTween(owner, {.delay = delay, .onComplete = std::move(action)}, nullptr);
 }
 
 }

@@ -118,6 +118,9 @@ private:
     TweenSettings _settings;
 };
 
+/// Calls `action` after `seconds` of scaled time, unless `owner` has ended by then.
+void CallAfter(const Owner& owner, float seconds, std::function<void()> action);
+
 /// Swings `oscillations` times about `rest`, by `strength` at first and fading; the last value is `rest`.
 TweenHandle Punch(
     const Owner& owner, Vec3 rest, Vec3 strength, float seconds, int oscillations, std::function<void(Vec3)> setter);

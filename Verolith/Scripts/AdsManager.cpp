@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Image.h"
 #include "Verolith/Scripts/AnalyticsManager.h"
 #include "Verolith/Scripts/Mmp/MmpManager.h"
@@ -142,7 +143,7 @@ void AdsManager::InitInterstitial()
     ResetInterstitialDelay();
 
     AdNotifications& ad = _mediation->Notifications(EAdFormat::Interstitial);
-    ad.LoadFailed.Subscribe(*this, [this] { CallAfter(LoadRetrySeconds, [this] { LoadInterstitial(); }); });
+    ad.LoadFailed.Subscribe(*this, [this] { CallAfter(*this, LoadRetrySeconds, [this] { LoadInterstitial(); }); });
     ad.DisplayFailed.Subscribe(*this, &AdsManager::EndInterstitial);
     ad.Displayed.Subscribe(*this, &AdsManager::OnInterstitialDisplayed);
     ad.Hidden.Subscribe(*this, &AdsManager::OnInterstitialHidden);
@@ -186,7 +187,7 @@ bool AdsManager::ShowInterstitial(std::function<void()> onEnd, float delay, bool
     _aInterstitial = std::move(onEnd);
     const auto show = [this] { _mediation->Show(EAdFormat::Interstitial); };
     if (delay > 0)
-        CallAfter(delay, show);
+        CallAfter(*this, delay, show);
     else
         show();
     return true;
@@ -230,7 +231,7 @@ void AdsManager::InitRewarded()
     _isEnableRewarded = true;
 
     AdNotifications& ad = _mediation->Notifications(EAdFormat::Rewarded);
-    ad.LoadFailed.Subscribe(*this, [this] { CallAfter(LoadRetrySeconds, [this] { LoadRewardedAd(); }); });
+    ad.LoadFailed.Subscribe(*this, [this] { CallAfter(*this, LoadRetrySeconds, [this] { LoadRewardedAd(); }); });
     ad.DisplayFailed.Subscribe(*this, &AdsManager::EndRewarded);
     ad.Displayed.Subscribe(*this, &AdsManager::OnRewardedDisplayed);
     ad.RewardReceived.Subscribe(*this, [this] { _finishRewarded = true; });

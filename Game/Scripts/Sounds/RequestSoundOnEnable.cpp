@@ -1,6 +1,7 @@
 #include "Game/Scripts/Sounds/RequestSoundOnEnable.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Engine/Tween/Tween.h"
 
 namespace Game::Scripts::Sounds {
 
@@ -13,7 +14,7 @@ void RequestSoundOnEnable::Describe(Fields& fields)
 void RequestSoundOnEnable::OnEnable()
 {
     if (_delay > 0)
-        CallAfter(_delay, [this] { RequestDefinedSound(); });
+        CallAfter(*this, _delay, [this] { RequestDefinedSound(); });
     else
         RequestDefinedSound();
 }

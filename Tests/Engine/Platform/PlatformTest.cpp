@@ -2,6 +2,7 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/EventTranslator.h"
 #include "Engine/Runtime/MainLoop.h"
+#include "Engine/Tween/Tween.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Tests {
@@ -64,7 +65,7 @@ TEST_F(PlatformTest, PointersArriveInPixelsFromTheBottomLeft)
 
 TEST_F(PlatformTest, TheMainLoopRunsFramesUntilAQuitIsRequested)
 {
-    owner.CallAfter(0.03f, [] { EventTranslator(false).Translate({.type = SDL_QUIT}); });
+    CallAfter(owner, 0.03f, [] { EventTranslator(false).Translate({.type = SDL_QUIT}); });
     RunMainLoop(*runtime);
     EXPECT_GE(Time::Now(), 0.029f);
 }

@@ -43,7 +43,7 @@ public:
         Repeat([this] { return WaitUntil([this] { return Note(), false; }); }).Detach();
         Repeat([this] { return WhenAll(WaitLong(), WaitLong()); }).Detach();
         Repeat([this] { return Tween(0.0f, 1.0f, 0.05f).Play(*this, [this](float) { Note(); }); }).Detach();
-        CallAfter(0.5f, [this] { Note(); });
+        CallAfter(*this, 0.5f, [this] { Note(); });
         ping.Subscribe(*this, &Busy::Note);
     }
 
@@ -141,7 +141,7 @@ TEST_F(LifetimeTest, AnObjectMayDestroyItselfFromItsOwnFlowTweenOrHandler)
 TEST_F(LifetimeTest, AwaitingAMethodOfAnObjectThatDiesEndsAsCancelled)
 {
     Busy& busy = MakeBusy();
-    owner.Run(NoteAfter("caller", [&] { return busy.WaitLong(); }));
+    RunFor(owner, NoteAfter("caller", [&] { return busy.WaitLong(); }));
     busy.Object().Destroy();
     StepFor(2);
     EXPECT_THAT(trace, ElementsAre("caller cancelled"));
@@ -180,11 +180,11 @@ TEST_F(LifetimeTest, WaitsFollowTheirClocksAndTokensInTheOrderTheyBegan)
 {
     CancellationSource parent;
     const CancellationSource linked(parent.Token());
-    owner.Run(NoteAfter("end", [] { return EndOfFrame(); }));
-    owner.Run(NoteAfter("scaled", [] { return Delay(0.5f); }));
-    owner.Run(NoteAfter("real", [] { return UnscaledDelay(0.5f); }));
-    owner.Run(NoteAfter("linked", [&] { return Delay(9, linked.Token()); }));
-    owner.Run(NoteAfter("next", [] { return NextFrame(); }));
+    RunFor(owner, NoteAfter("end", [] { return EndOfFrame(); }));
+    RunFor(owner, NoteAfter("scaled", [] { return Delay(0.5f); }));
+    RunFor(owner, NoteAfter("real", [] { return UnscaledDelay(0.5f); }));
+    RunFor(owner, NoteAfter("linked", [&] { return Delay(9, linked.Token()); }));
+    RunFor(owner, NoteAfter("next", [] { return NextFrame(); }));
     Time::SetScale(0);
     StepFor(1);
     EXPECT_THAT(TakeTrace(), ElementsAre("next", "end", "real"));
@@ -200,8 +200,9 @@ TEST_F(LifetimeTest, WaitsFollowTheirClocksAndTokensInTheOrderTheyBegan)
 
 TEST_F(LifetimeTest, AFailureAtTheRootOfAFlowIsLogged)
 {
-    owner.Run(NoteAfter("never",
-        [] { return WaitUntil([] { return Time::Frame() > 0 ? throw std::runtime_error("boom") : false; }); }));
+    RunFor(owner, NoteAfter("never", [] {
+        return WaitUntil([] { return Time::Frame() > 0 ? throw std::runtime_error("boom") : false; });
+    }));
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("boom")));
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Tween/Tween.h"
 #include "Game/Scripts/Effects/IHapticManager.h"
 #include "Game/Scripts/Effects/PlayerAttackRangeDisplay.h"
 #include "Game/Scripts/Effects/PlayerAttackTargetDisplay.h"
@@ -101,7 +102,7 @@ void PlayerUnit::TogglePlayerInput(bool enable)
 void PlayerUnit::ToggleGodmode(float duration)
 {
     Health().ToggleInvincibility(true);
-    CallAfter(duration, [this] { Health().ToggleInvincibility(false); });
+    CallAfter(*this, duration, [this] { Health().ToggleInvincibility(false); });
 }
 
 void PlayerUnit::HandleMovement()

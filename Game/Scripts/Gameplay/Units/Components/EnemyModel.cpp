@@ -141,7 +141,7 @@ void EnemyModel::DetachHead(Vec3 velocity)
     for (MeshRenderer* renderer : head.GetComponentsInChildren<MeshRenderer>())
         MeshFlash::Flash(*renderer);
     PhysicsBody& body = *head.GetComponent<PhysicsBody>();
-    body.CallAfter(HeadFlightTime, [&body] { body.SetKinematic(true); });
+    CallAfter(body, HeadFlightTime, [&body] { body.SetKinematic(true); });
 }
 
 }

@@ -57,7 +57,7 @@ void UnitHealth::UpdateComponent(float deltaTime)
 void UnitHealth::DisposeComponent()
 {
     if (const Ref<UIBar> bar = std::exchange(_healthDisplay, nullptr))
-        bar->Run(HideAndDestroy(bar));
+        RunFor(*bar, HideAndDestroy(bar));
 }
 
 void UnitHealth::DealDamage(float damage, EDamageType damageType)
