@@ -13,7 +13,8 @@ class Fields;
 ///     static constexpr std::string_view Extension = ".glb";
 ///     static std::unique_ptr<Model> Load(const std::filesystem::path& file);
 ///
-/// and whatever Load throws is reported with the file's name.
+/// and whatever Load throws is reported with the file's name. A class made from a data file, such as a template,
+/// has a constructor `(const std::string& name, const DataNode& root)` instead.
 class Asset {
 public:
     Asset() = default;

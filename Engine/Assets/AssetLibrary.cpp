@@ -2,12 +2,10 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/ScopeExit.h"
-#include "Engine/Scene/Blueprint.h"
-#include "Engine/Scene/Fields.h"
-#include "Engine/Scene/TypeRegistry.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Engine {
@@ -25,8 +23,9 @@ constexpr int MaxNesting = 64;
 
 }
 
-AssetLibrary::AssetLibrary(std::vector<std::filesystem::path> folders)
+AssetLibrary::AssetLibrary(std::vector<std::filesystem::path> folders, ConfigReader readConfig)
     : _folders(std::move(folders))
+    , _readConfig(std::move(readConfig))
     , _prefetcher(_folders)
 {
 }
@@ -120,12 +119,6 @@ const Asset& AssetLibrary::LoadFile(
     });
 }
 
-const Blueprint& AssetLibrary::LoadBlueprint(const std::string& name, const DataNode* usedAt)
-{
-    const auto load = [&] { return std::make_unique<Blueprint>(name, LoadData(name, usedAt)); };
-    return Expect<Blueprint>(LoadOnce(name, DataNode::Extension, usedAt, load), usedAt);
-}
-
 const Asset& AssetLibrary::LoadConfig(const std::string& name, const DataNode* usedAt)
 {
     return LoadOnce(name, DataNode::Extension, usedAt, [&] { return BuildConfig(LoadData(name, usedAt)); });
@@ -144,12 +137,9 @@ const Asset& AssetLibrary::ReadConfigInPlace(const DataNode& node)
 std::unique_ptr<Asset> AssetLibrary::BuildConfig(const DataNode& written)
 {
     const DataNode node = Inherit(written);
-    const DataNode* type = node.Find("type");
-    if (!type)
+    if (!node.Find("type"))
         written.Fail("expected a config with a type");
-    std::unique_ptr<Config> config = Service<TypeRegistry>().CreateConfig(type->Text(), *type);
-    Fields::ReadInto(node, *config, {"type", "base"});
-    return config;
+    return _readConfig(node);
 }
 
 void AssetLibrary::FailWrongType(const Asset& asset, TypeId expected, const DataNode* usedAt)

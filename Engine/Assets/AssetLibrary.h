@@ -14,8 +14,6 @@
 
 namespace Engine {
 
-class Blueprint;
-
 /// A text in a data file that names something elsewhere, such as a sound key; see Fields::Key.
 struct KeyUse {
     std::string kind;
@@ -27,8 +25,11 @@ struct KeyUse {
 /// `usedAt`, where given, is blamed when the asset is missing or of the wrong type.
 class AssetLibrary {
 public:
+    /// Makes a config from its map, with its bases merged in. It knows the classes that the map's `type` may name.
+    using ConfigReader = std::function<std::unique_ptr<Config>(const DataNode& map)>;
+
     /// Where several folders hold an asset, the first wins.
-    explicit AssetLibrary(std::vector<std::filesystem::path> folders);
+    AssetLibrary(std::vector<std::filesystem::path> folders, ConfigReader readConfig);
     ~AssetLibrary();
 
     template <class T>
@@ -36,6 +37,10 @@ public:
     {
         if constexpr (std::is_base_of_v<Config, T>)
             return Expect<T>(LoadConfig(name, usedAt), usedAt);
+        else if constexpr (std::is_constructible_v<T, const std::string&, const DataNode&>)
+            return Expect<T>(LoadOnce(name, DataNode::Extension, usedAt,
+                                 [&] { return std::make_unique<T>(name, LoadData(name, usedAt)); }),
+                usedAt);
         else
             return Expect<T>(LoadFile(name, T::Extension, usedAt, &LoadAs<T>), usedAt);
     }
@@ -60,7 +65,6 @@ public:
     /// Starts reading ahead the files that a data file names, directly or through the data files that it names.
     void Prefetch(const std::string& dataName) { _prefetcher.Follow(dataName); }
 
-    const Blueprint& LoadBlueprint(const std::string& name, const DataNode* usedAt = nullptr);
     /// A YAML file as it was written.
     const DataNode& LoadData(const std::string& name, const DataNode* usedAt = nullptr);
     /// A map laid over the chain of files that its `base` names. Those files are added to `bases`.
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<Asset> BuildConfig(const DataNode& node);
 
     std::vector<std::filesystem::path> _folders;
+    ConfigReader _readConfig;
     std::map<std::string, DataNode> _data;
     std::map<std::string, std::unique_ptr<Asset>> _assets; ///< By name and extension.
     std::vector<std::unique_ptr<Asset>> _configsInPlace;

@@ -1,7 +1,5 @@
 #include "Engine/Assets/ReadValue.h"
 
-#include "Engine/Core/Service.h"
-
 #include <fmt/format.h>
 
 #include <charconv>
@@ -121,17 +119,6 @@ void ReadValue(const DataNode& node, Curve& value)
     if (keys.empty())
         node.Fail("expected a curve with at least one key");
     value = Curve(std::move(keys));
-}
-
-void ReadValue(const DataNode& node, LayerMask& value)
-{
-    if (node.IsScalar() && node.Text() == "All") {
-        value = LayerMask::All();
-        return;
-    }
-    value = {};
-    for (const DataNode& name : node.Items())
-        value.bits |= 1u << Service<Layers>().Read(name);
 }
 
 std::size_t ReadChoice(const DataNode& node, std::span<const char* const> names)

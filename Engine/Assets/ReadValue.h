@@ -4,7 +4,6 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Math/Curve.h"
 #include "Engine/Math/Math.h"
-#include "Engine/Scene/Layers.h"
 
 #include <span>
 #include <string>
@@ -32,7 +31,6 @@ void ReadValue(const DataNode& node, Bounds& value);
 /// `[x, y, width, height]`.
 void ReadValue(const DataNode& node, Rect& value);
 void ReadValue(const DataNode& node, Curve& value);
-void ReadValue(const DataNode& node, LayerMask& value);
 
 /// The position of the node's text among `names`.
 std::size_t ReadChoice(const DataNode& node, std::span<const char* const> names);

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Injection/ContainerBuilder.h"
-#include "Engine/Scene/Fields.h"
 
 #include <fmt/core.h>
 
@@ -86,14 +85,6 @@ Container::Made Container::Make(const Binding& binding, TypeId type)
     if (instance.holder)
         _owned.push_back(std::move(instance));
     return made;
-}
-
-void Container::Inject(SceneObject& object)
-{
-    object.ForEachComponent<Component>([this](Component& component) { Fields::InjectInto(component, *this); });
-    // A factory may put what it makes under this object; that is injected already.
-    for (std::size_t i = 0, count = object.Children().size(); i < std::min(count, object.Children().size()); ++i)
-        Inject(*object.Children()[i]);
 }
 
 void Container::EndOwners()

@@ -13,7 +13,6 @@ namespace Engine {
 
 class Container;
 class ContainerBuilder;
-class SceneObject;
 
 /// One way of producing an instance, under one or more contracts.
 struct Binding {
@@ -55,9 +54,6 @@ public:
 
     /// `life`, when asked for, is the instance's lifetime; the instance must then be an Owner.
     void* Resolve(TypeId type, Lifetime* life = nullptr);
-
-    /// Fills the injected fields of the components of an object and its descendants.
-    void Inject(SceneObject& object);
 
     /// Ends the plain Owners that it made, so that their flows can be dropped while they are still whole.
     void EndOwners();

@@ -35,7 +35,7 @@ struct Runtime::Services {
         : random(options.seed)
         , device(options)
         , settings(options.saveFolder)
-        , assets(options.assetFolders)
+        , assets(options.assetFolders, [](const DataNode& map) { return Service<TypeRegistry>().ReadConfig(map); })
         , layers(assets->LoadData("Layers"))
         , audio(options.audio)
     {

@@ -123,7 +123,7 @@ SceneObject& Blueprint::Instantiate(
     if (rotation)
         root.SetRotation(*rotation);
     try {
-        Service<Scene>().Services().Inject(root);
+        Fields::InjectInto(root, Service<Scene>().Services());
     } catch (...) {
         root.Destroy();
         throw;

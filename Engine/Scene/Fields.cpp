@@ -43,6 +43,14 @@ void Fields::InjectInto(Component& component, Container& container)
     component.Describe(fields);
 }
 
+void Fields::InjectInto(SceneObject& object, Container& container)
+{
+    object.ForEachComponent<Component>([&](Component& component) { InjectInto(component, container); });
+    // A factory may put what it makes under this object; that is injected already.
+    for (std::size_t i = 0, count = object.Children().size(); i < std::min(count, object.Children().size()); ++i)
+        InjectInto(*object.Children()[i], container);
+}
+
 bool Fields::HasAction(Component& component, std::string_view action)
 {
     Fields fields(EMode::FindAction);
@@ -110,7 +118,7 @@ Owner* Fields::LinkTarget(Lifetime placeholder) const
 
 const Blueprint& Fields::ReadTemplate(const DataNode& node, TypeId type, ComponentTest test)
 {
-    const Blueprint& blueprint = Service<AssetLibrary>().LoadBlueprint(node.Text(), &node);
+    const Blueprint& blueprint = Service<AssetLibrary>().Load<Blueprint>(node.Text(), &node);
     if (test && !blueprint.RootHas(test))
         node.Fail(fmt::format("expected a template with a {} on its root, found '{}'", type->name, node.Text()));
     return blueprint;

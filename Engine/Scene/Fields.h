@@ -4,6 +4,7 @@
 #include "Engine/Assets/ReadValue.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Scene/ConfiguredEvent.h"
+#include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Template.h"
 
 #include <array>
@@ -30,7 +31,7 @@ struct StoredField {
 /// an instance, to inject it and to run an action.
 ///
 /// A data field keeps its C++ default when the file does not mention it. It can be:
-/// - a bool, number, string, NamedEnum, vector, colour, bounds, curve or layer mask (see ReadValue.h);
+/// - a bool, number, string, NamedEnum, vector, colour, bounds, curve or layer mask (see ReadValue.h and Layers.h);
 /// - a record: any copyable class with a `Describe(Fields&)` of its own;
 /// - a std::vector, std::array or std::optional of any of these;
 /// - a `const T*` to an asset, or a `Template<T>`, written as the asset's name;
@@ -116,6 +117,8 @@ public:
     }
 
     static void InjectInto(Component& component, Container& container);
+    /// Fills the injected fields of the components of an object and its descendants.
+    static void InjectInto(SceneObject& object, Container& container);
     static bool HasAction(Component& component, std::string_view action);
     static void InvokeAction(Component& component, std::string_view action);
 

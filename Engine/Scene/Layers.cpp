@@ -53,4 +53,15 @@ int Layers::Read(const DataNode& name) const
     return layer;
 }
 
+void ReadValue(const DataNode& node, LayerMask& value)
+{
+    if (node.IsScalar() && node.Text() == "All") {
+        value = LayerMask::All();
+        return;
+    }
+    value = {};
+    for (const DataNode& name : node.Items())
+        value.bits |= 1u << Service<Layers>().Read(name);
+}
+
 }

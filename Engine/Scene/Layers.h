@@ -39,4 +39,6 @@ private:
     std::vector<LayerMask> _touching;
 };
 
+void ReadValue(const DataNode& node, LayerMask& value);
+
 }

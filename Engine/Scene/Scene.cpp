@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Scene/Blueprint.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Installer.h"
 
 namespace Engine {
@@ -41,7 +42,7 @@ void Scene::LoadRequested()
     std::string name = *std::exchange(_requested, {});
     const std::string asset = "Scenes/" + name;
     // A scene that cannot be read leaves the loaded one as it is.
-    Service<AssetLibrary>().LoadBlueprint(asset);
+    Service<AssetLibrary>().Load<Blueprint>(asset);
 
     Close(_sceneContainer, false);
     _name = std::move(name);
@@ -51,7 +52,7 @@ void Scene::LoadRequested()
 
 void Scene::Open(const std::string& asset, std::unique_ptr<Container>& container, Container* parent, bool persistent)
 {
-    SceneObject& root = Service<AssetLibrary>().LoadBlueprint(asset).CreateDormant(nullptr);
+    SceneObject& root = Service<AssetLibrary>().Load<Blueprint>(asset).CreateDormant(nullptr);
     root._persistent = persistent;
 
     ContainerBuilder builder;
@@ -59,7 +60,7 @@ void Scene::Open(const std::string& asset, std::unique_ptr<Container>& container
         installer->InstallBindings(builder);
     container = std::make_unique<Container>(std::move(builder), parent);
     container->RunBuildCallbacks();
-    container->Inject(root);
+    Fields::InjectInto(root, *container);
     root.RefreshActivation();
 }
 

@@ -10,7 +10,7 @@ namespace Engine::Detail {
 
 const Blueprint& LoadBlueprint(const std::string& name)
 {
-    return Service<AssetLibrary>().LoadBlueprint(name);
+    return Service<AssetLibrary>().Load<Blueprint>(name);
 }
 
 SceneObject& Instantiate(

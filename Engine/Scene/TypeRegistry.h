@@ -23,6 +23,9 @@ public:
     /// `where` is blamed when the name is unknown.
     std::unique_ptr<Config> CreateConfig(std::string_view name, const DataNode& where) const;
 
+    /// A config from its map, whose `type` names the class; see AssetLibrary::ConfigReader.
+    std::unique_ptr<Config> ReadConfig(const DataNode& map) const;
+
     using ComponentFactory = std::unique_ptr<Component> (*)();
     ComponentFactory FindComponent(std::string_view name, const DataNode& where) const;
 

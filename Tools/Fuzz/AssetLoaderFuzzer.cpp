@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/TypeRegistry.h"
 #include "Game/Scripts/Launch.h"
 #include "Tests/Support/OggPages.h"
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (bytes.starts_with("type:") || has("\ntype:") || has("base: Configs/")) {
             assets.Load<Config>(write(".yaml"));
         } else {
-            assets.LoadBlueprint(write(".yaml"));
+            assets.Load<Blueprint>(write(".yaml"));
         }
     } catch (const AssetError&) {
     }

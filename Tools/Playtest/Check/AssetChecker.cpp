@@ -192,11 +192,11 @@ void AssetChecker::Load(const std::string& name)
 {
     if (name.starts_with(SceneFolder)) {
         const std::size_t firstUse = Assets().KeyUses().size();
-        Assets().LoadBlueprint(name);
+        Assets().Load<Blueprint>(name);
         RejectRepeatedSaveIds(firstUse);
         _scenes.push_back(name);
     } else if (name.starts_with(TemplateFolder)) {
-        Assets().LoadBlueprint(name);
+        Assets().Load<Blueprint>(name);
         _templates.push_back(name);
     } else if (name != "Layers") {
         Digest(Assets().Load<Config>(name));
