@@ -1,6 +1,8 @@
 #pragma once
 
-// What nearly every source file needs and seldom changes. Files still include what they use.
+// What nearly every source file above the engine needs and seldom changes. Files still include what they use.
+#include "Engine/PrecompiledLibraries.h"
+
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -10,7 +12,3 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TypeRegistry.h"
 #include "Engine/Tween/Tween.h"
-
-#include <deque>
-#include <ranges>
-#include <set>

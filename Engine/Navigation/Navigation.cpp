@@ -1,5 +1,6 @@
 #include "Engine/Navigation/Navigation.h"
 
+#include "Engine/Core/Service.h"
 #include "Engine/Navigation/NavigationMesh.h"
 #include "Engine/Navigation/NavigationSurface.h"
 #include "Engine/Navigation/TileBaker.h"

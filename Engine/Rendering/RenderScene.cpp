@@ -1,6 +1,7 @@
 #include "Engine/Rendering/RenderScene.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Service.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Lighting.h"

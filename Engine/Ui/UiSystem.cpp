@@ -1,6 +1,7 @@
 #include "Engine/Ui/UiSystem.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Service.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/RenderScene.h"
