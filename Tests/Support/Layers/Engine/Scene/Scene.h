@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Engine/Core/Clock.h"
+#include "Game/Scripts/Launch.h"
