@@ -230,6 +230,33 @@ components: {Canvas: {space: World, worldScale: 0.01}, RectTransform: {size: [10
     EXPECT_THAT(screen.Vertices(), IsEmpty());
 }
 
+TEST_F(CanvasTest, TheLatestWorldCanvasIsPaintedOnTopAndEveryScreenCanvasOverThemAll)
+{
+    Create("position: [0, 0, -10]\ncomponents: {Camera: {orthographicSize: 9.6}}");
+    Create("components: {Canvas: {}, RectTransform: {size: 100}, Image: {color: FF0000}}");
+    const auto inWorld = [&](std::string_view color) -> SceneObject& {
+        return Create(fmt::format(
+            "components: {{Canvas: {{space: World}}, RectTransform: {{size: 100}}, Image: {{color: {}}}}}", color));
+    };
+    SceneObject& older = inWorld("0000FF");
+    inWorld("00FF00");
+    const auto paintOrder = [] {
+        DrawList world, screen;
+        Service<RenderScene>().Collect(world, screen);
+        std::vector<Color> colors;
+        for (std::size_t i = 0; i < screen.Vertices().size(); i += 4)
+            colors.push_back(screen.Vertices()[i].color);
+        return colors;
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    EXPECT_THAT(paintOrder(), ElementsAre(blue, green, red));
+
+    // A pooled world text that comes back is the newest again.
+    older.SetActive(false);
+    older.SetActive(true);
+    EXPECT_THAT(paintOrder(), ElementsAre(green, blue, red));
+}
+
 TEST_F(CanvasTest, AFieldTakesTypingOnlyWhileItHasTheFocus)
 {
     SceneObject& root = Create("components: {Canvas: {}}");
