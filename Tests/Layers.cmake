@@ -1,6 +1,7 @@
 # Fails when a file includes a header of a layer or module that it may not use, naming the file, the include and the
-# rule. The rules are read from Docs/Architecture.md: the line of layers, and the table of Engine's modules, in which
-# each module names those that it may include.
+# rule. An include in angle brackets counts too, and one written from the including file's folder stands for the file
+# that it finds. The rules are read from Docs/Architecture.md: the line of layers, and the table of Engine's modules, in
+# which each module names those that it may include.
 #
 #     cmake -DROOT=path/to/checkout -P Tests/Layers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -154,12 +155,20 @@ foreach(file IN LISTS sources)
         continue()
     endif()
     string(REGEX MATCH "^[^/]+/[^/]+" from_tree "${file}")
-    file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(folder "${file}" DIRECTORY)
+    file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(include IN LISTS includes)
-        if(NOT include MATCHES "\"([^\"]+)\"")
+        if(NOT include MATCHES "include[ \t]*[\"<]([^\">]+)[\">]")
             continue()
         endif()
         set(target "${CMAKE_MATCH_1}")
+        set(written "${target}")
+        # A path written from the including file's folder, as "../Scene/Scene.h", is taken as the file that it finds.
+        if(include MATCHES "include[ \t]*\"" AND EXISTS "${ROOT}/${folder}/${target}"
+            AND NOT IS_DIRECTORY "${ROOT}/${folder}/${target}")
+            cmake_path(SET target NORMALIZE "${folder}/${target}")
+            set(written "${written} (${target})")
+        endif()
         string(REGEX MATCH "^[^/]+" target_top "${target}")
         if(NOT target_top STREQUAL "Tests" AND NOT target_top IN_LIST layers)
             continue()
@@ -200,7 +209,7 @@ foreach(file IN LISTS sources)
             else()
                 describe_rule("${from_layer}" "${from_module}" ${from_test} FALSE)
             endif()
-            list(APPEND faults "${file} includes ${target}, but ${rule}")
+            list(APPEND faults "${file} includes ${written}, but ${rule}")
         endif()
     endforeach()
 endforeach()

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../Scene/Scene.h"
+#include <Game/Scripts/Launch.h>
