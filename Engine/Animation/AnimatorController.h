@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Clip.h"
 #include "Engine/Assets/Asset.h"
+#include "Engine/Math/Math.h"
 
 #include <array>
 #include <cstdint>

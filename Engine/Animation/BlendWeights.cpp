@@ -1,5 +1,7 @@
 #include "Engine/Animation/BlendWeights.h"
 
+#include "Engine/Math/Math.h"
+
 namespace Engine {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "Engine/Animation/Clip.h"
 
+#include "Engine/Math/Math.h"
+
 #include <algorithm>
 
 namespace Engine {

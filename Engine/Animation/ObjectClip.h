@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Math/Math.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Tween/Ease.h"
 

@@ -7,6 +7,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Math.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/TypeRegistry.h"
 
