@@ -23,9 +23,19 @@ public:
     /// How many owners have ended so far. While it stands still, nothing has died.
     static std::uint64_t EndedCount() { return _endedCount; }
 
+    /// Stands for no owner and carries a number from 1 up instead, as a reference read from a file carries the entry
+    /// that it is linked to later. It is never alive.
+    static Lifetime Placeholder(std::uint32_t number)
+    {
+        Lifetime placeholder;
+        placeholder._slot = number;
+        return placeholder;
+    }
+    /// The number of a placeholder; 0 for any other lifetime.
+    std::uint32_t PlaceholderNumber() const { return _generation == 0 ? _slot : 0; }
+
 private:
     friend class Owner;
-    friend class Fields;
 
     /// A slot's generation rises once when its owner ends and once more when it is freed.
     static inline std::vector<std::uint32_t> _generations;

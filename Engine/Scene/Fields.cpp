@@ -106,14 +106,13 @@ Lifetime Fields::ReadReference(const DataNode& node, TypeId type, ComponentTest 
 
 Lifetime Fields::Placeholder(std::size_t entry)
 {
-    Lifetime placeholder;
-    placeholder._slot = static_cast<std::uint32_t>(entry + 1);
-    return placeholder;
+    return Lifetime::Placeholder(static_cast<std::uint32_t>(entry + 1));
 }
 
 Owner* Fields::LinkTarget(Lifetime placeholder) const
 {
-    return placeholder._slot == 0 ? nullptr : _targets[placeholder._slot - 1];
+    const std::uint32_t number = placeholder.PlaceholderNumber();
+    return number == 0 ? nullptr : _targets[number - 1];
 }
 
 const Blueprint& Fields::ReadTemplate(const DataNode& node, TypeId type, ComponentTest test)
