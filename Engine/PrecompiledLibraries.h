@@ -1,7 +1,7 @@
 #pragma once
 
 // The standard and third-party headers that nearly every file of the engine needs. No header of the engine's own is
-// here, so that a file of one module that uses another without including it does not compile.
+// here, so that a file of one module that uses another which none of its includes brings in does not compile.
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

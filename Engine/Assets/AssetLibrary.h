@@ -25,7 +25,8 @@ struct KeyUse {
 /// `usedAt`, where given, is blamed when the asset is missing or of the wrong type.
 class AssetLibrary {
 public:
-    /// Makes a config from its map, with its bases merged in. It knows the classes that the map's `type` may name.
+    /// Makes a config from its map, with its bases merged in and a `type`, which the library has checked is there. It
+    /// knows the classes that the `type` may name.
     using ConfigReader = std::function<std::unique_ptr<Config>(const DataNode& map)>;
 
     /// Where several folders hold an asset, the first wins.
