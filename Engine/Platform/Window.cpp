@@ -177,13 +177,18 @@ void Window::Present()
 
 void Window::SetIcon(Vec2i size, std::span<const std::uint8_t> pixels)
 {
+    // Four bytes a pixel; a picture of another shape is no icon, and the window keeps the one it has.
+    if (size.x <= 0 || size.y <= 0 || pixels.size() != std::size_t(size.x) * std::size_t(size.y) * 4) {
+        Log::Warning("An icon of {}x{} pixels cannot be made of {} bytes", size.x, size.y, pixels.size());
+        return;
+    }
     const std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>> surface(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface)
         return;
 
     // The given bottom row comes first, a surface's top row.
-    const std::size_t rowSize = pixels.size() / size.y;
+    const std::size_t rowSize = std::size_t(size.x) * 4;
     for (int y = 0; y < size.y; ++y) {
         std::ranges::copy(pixels.subspan((size.y - 1 - y) * rowSize, rowSize),
             static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
