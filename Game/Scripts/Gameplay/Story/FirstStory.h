@@ -187,6 +187,7 @@ private:
 
     // FirstStoryFinalBoss.cpp
     Task<> FinalBoss(CancellationToken token);
+    Task<> AwaitPlayerInArena(CancellationToken token);
     EnemyLife CreateBoss();
     Task<> PlayBossIntro(EnemyLife boss, CancellationToken token);
     Task<> HearBossComing(CancellationToken token);

@@ -6,6 +6,7 @@
 #include "Game/Scripts/Camerawork/Fader.h"
 #include "Game/Scripts/Economy/CurrencyPickup.h"
 #include "Game/Scripts/Effects/AnimationEvents.h"
+#include "Game/Scripts/Gameplay/Effects/OnFloorHints.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
 #include "Game/Scripts/Gameplay/LevelGoals/FinalGoalCar.h"
 #include "Game/Scripts/Gameplay/LevelGoals/FixAnObjectGoal.h"
@@ -62,7 +63,7 @@ Task<> FirstStory::FinalBoss(CancellationToken token)
     OnActStart(MapNumber);
     if (references.MapPartToOpen->IsActive())
         co_await references.MapPartToOpen->ActivatePartWithAnimation();
-    co_await AwaitPlayerInside(references.CurrentMapPart, token);
+    co_await AwaitPlayerInArena(token);
 
     const EnemyLife boss = CreateBoss();
     const Ref<EnemyModel> bossModel = boss->Model();
@@ -73,6 +74,26 @@ Task<> FirstStory::FinalBoss(CancellationToken token)
     // The story ends in cutscene mode, under the victory panel.
     _finishedTheStory = true;
     OnActCompleted();
+}
+
+Task<> FirstStory::AwaitPlayerInArena(CancellationToken token)
+{
+    const Ref<MapPart> arena = _finalBossReferences.CurrentMapPart;
+    if (arena->Bounds.Contains(_playerUnit->Position()))
+        co_return;
+
+    // A run resumed at this act begins by the camp, out of the arena. The car is pointed out, and a line on the ground
+    // leads past it into the arena's middle, as the car's west end is still outside.
+    const Ref<SceneObject> car = _goal->CarTransform();
+    // It stays with the arena, for the line to fade out towards it.
+    const Ref<SceneObject> middle = SceneObject::Create("Middle");
+    middle->SetParent(&arena->Object());
+    middle->SetPosition({arena->Bounds.center.x, 0, arena->Bounds.center.z});
+    const FloorHintHandle path = _onFloorHints->StartHinting(_playerUnit->Object(), *middle);
+    _onScreenHints->AddItemTooLookAt(*car, _deliverySpatialHintIcon);
+    co_await AwaitPlayerInside(arena, token);
+    _onScreenHints->RemoveItemTooLookAt(car);
+    _onFloorHints->StopHinting(path);
 }
 
 EnemyLife FirstStory::CreateBoss()

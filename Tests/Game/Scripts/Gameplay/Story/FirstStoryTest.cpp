@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Game/Scripts/Camerawork/CameraFollowWithOffset.h"
 #include "Game/Scripts/Camerawork/CutsceneSkipFader.h"
+#include "Game/Scripts/Gameplay/Effects/OnFloorHintRenderer.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BossHealthDisplay.h"
 #include "Game/Scripts/Gameplay/LevelGoals/BreakableItem.h"
 #include "Game/Scripts/Gameplay/Maps/Map.h"
@@ -89,6 +90,11 @@ protected:
     static bool IsFreePlay() { return !Resolve<FullscreenInteraction>().IsInteracting(); }
     static bool IsFighting() { return PlayerAbilityUser::IsActiveCombat; }
     static bool ShowsGoal() { return Resolve<GoalHint>().Object().IsActive(); }
+    static std::size_t FloorHints()
+    {
+        return std::ranges::count_if(Service<Scene>().FindAll<OnFloorHintRenderer>(),
+            [](const OnFloorHintRenderer* hint) { return hint->Object().IsActive(); });
+    }
 
     static std::vector<EnemyUnit*> Enemies()
     {
@@ -359,8 +365,12 @@ TEST_F(FirstStoryTest, TheBossComesOutOnceThePlayerIsByTheCarAndTheFightStartsOu
     StartAt(6);
     StepFor(3);
     EXPECT_TRUE(Enemies().empty()) << "where a resumed run begins, west of the arena";
+    EXPECT_EQ(FloorHints(), 1u) << "the way to the car";
+    EXPECT_EQ(Resolve<OnScreenHints>().Object().GetComponentsInChildren<UIImage>().size(), 1u);
     ASSERT_NO_FATAL_FAILURE(WatchBossIntro());
     EXPECT_GT(Distance(Enemies()[0]->Position(), Player().Position()), 16);
+    StepFor(1);
+    EXPECT_EQ(FloorHints(), 0u);
 }
 
 TEST_F(FirstStoryTest, TheBossEntersEvenWhenHisWayIsBlocked)
