@@ -37,14 +37,22 @@ void CreateDueOffers(AbilityManager& abilities, const WaveInfo& wave, float from
     }
 }
 
-/// None when the path ends sooner.
-std::optional<Vec3> PointAlong(const NavigationPath& path, float distance)
+/// A corner nearer than this is one that the player is turning already.
+constexpr float ShortestLeg = 1;
+
+/// A point the distance away in the direction of the way's first leg, so that the hint shows where the player can
+/// walk from here, and not across the wall where the way turns. None when the whole way is shorter.
+std::optional<Vec3> PointAhead(const NavigationPath& path, float distance)
 {
-    for (std::size_t i = 1; i < path.corners.size(); ++i) {
-        const Vec3 leg = path.corners[i] - path.corners[i - 1];
-        if (distance < Length(leg))
-            return path.corners[i - 1] + Normalized(leg) * distance;
-        distance -= Length(leg);
+    float length = 0;
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+        length += Distance(path.corners[i - 1], path.corners[i]);
+    if (length < distance)
+        return std::nullopt;
+    const Vec3 start = path.corners.front();
+    for (const Vec3& corner : path.corners) {
+        if (Distance(start, corner) >= ShortestLeg)
+            return start + Normalized(corner - start) * distance;
     }
     return std::nullopt;
 }
@@ -188,7 +196,7 @@ Task<> FirstStory::PointAtCarPart(CarPart part, const Sprite* icon, Task<> erran
         waypoint->SetActive(part.Item && part.Item->Object().IsActive());
         if (waypoint->IsActive()) {
             Service<Navigation>().FindPath(_playerUnit->Position(), part.Item->Position(), path);
-            waypoint->SetPosition(PointAlong(path, HintLeadDistance).value_or(part.Item->Position()));
+            waypoint->SetPosition(PointAhead(path, HintLeadDistance).value_or(part.Item->Position()));
         }
         co_await NextFrame();
     }

@@ -348,16 +348,25 @@ TEST_F(FirstStoryTest, ARestartDuringASkipLeavesNothingBehind)
     EXPECT_FALSE(Resolve<CutsceneSkipInterface>().Object().IsActive());
 }
 
-TEST_F(FirstStoryTest, FromTheCarTheHintToTheGasPointsAtTheJunkyardsGateNotIntoTheForest)
+TEST_F(FirstStoryTest, TheHintToTheGasPointsTheWayThroughTheJunkyardsGateNotIntoTheForestOrItsFence)
 {
     StartAt(4);
     ASSERT_TRUE(SweepUntil([] { return ShowsGoal() && IsFreePlay() && !Story().IsInCutscene(); }));
-    PutPlayerAt(BesideCar);
-    StepFor(2);
-    const auto hints = Resolve<OnScreenHints>().Object().GetComponentsInChildren<UIImage>();
-    ASSERT_EQ(hints.size(), 1u);
-    EXPECT_TRUE(hints[0]->Object().IsActive());
-    EXPECT_GT(hints[0]->Object().Up().y, 0.9f);
+    // Where the hint should point on the screen: from beside the car straight at the gate, and from just west of it
+    // along the fence to the gate's post, as the way into the junkyard goes, rather than up into the fence.
+    const struct {
+        Vec3 player;
+        Vec2 direction;
+    } cases[] = {{BesideCar, {0, 1}}, {{-4, 0, 13.5f}, Normalized(Vec2(1, 0.4f))}};
+    for (const auto& [player, direction] : cases) {
+        PutPlayerAt(player);
+        StepFor(2);
+        const auto hints = Resolve<OnScreenHints>().Object().GetComponentsInChildren<UIImage>();
+        ASSERT_EQ(hints.size(), 1u);
+        EXPECT_TRUE(hints[0]->Object().IsActive());
+        const Vec3 up = hints[0]->Object().Up();
+        EXPECT_GT(glm::dot(Vec2(up.x, up.y), direction), 0.9f) << "from " << player.x << ", " << player.z;
+    }
 }
 
 TEST_F(FirstStoryTest, TheBossComesOutOnceThePlayerIsByTheCarAndTheFightStartsOutOfHisLeapsReach)
