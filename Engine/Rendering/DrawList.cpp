@@ -10,6 +10,13 @@ void DrawList::AddQuad(const DrawStyle& style, const std::array<DrawVertex, 4>& 
         _indices.push_back(first + index);
 }
 
+void DrawList::AddTextPiece(const DrawStyle& style, const std::array<DrawVertex, 4>& corners, const TextPiece& piece)
+{
+    AddQuad(style, corners);
+    _shapes.back().piece = static_cast<std::uint32_t>(_pieces.size());
+    _pieces.push_back(piece);
+}
+
 void DrawList::AddQuad(const DrawStyle& style, Vec3 center, Vec3 right, Vec3 up, Color color)
 {
     AddQuad(style,
@@ -29,6 +36,7 @@ void DrawList::AddStrip(const DrawStyle& style, std::span<const DrawVertex> vert
 void DrawList::Clear()
 {
     _shapes.clear();
+    _pieces.clear();
     _vertices.clear();
     _indices.clear();
 }

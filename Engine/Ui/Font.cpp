@@ -79,6 +79,11 @@ float Font::FieldValueAt(float spread)
     return 0.5f - 0.5f * (spread + Emboldening) * EmPixels / FieldReach;
 }
 
+float Font::FieldSlope()
+{
+    return 0.5f / FieldReach;
+}
+
 Font::Glyph Font::Rasterise(char32_t character) const
 {
     // A field made from the bitmap is much quicker than one made from the outline, and overlapping strokes suit it.

@@ -32,6 +32,8 @@ public:
     const Texture& Atlas() const { return _atlas; }
     /// The atlas's value at `spread` outside a letter's edge.
     static float FieldValueAt(float spread);
+    /// How much the atlas's value rises across one of its texels.
+    static float FieldSlope();
 
 private:
     struct Face;

@@ -19,8 +19,13 @@ public:
     /// The corners go round the quad.
     void AddQuad(DrawStyle style, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color color);
     void AddRect(const DrawStyle& style, const Rect& rect, const Rect& uv, Color color);
+    /// The neighbours' colours fade with the alpha too.
+    void AddTextPiece(DrawStyle style, const Rect& rect, const Rect& uv, Color color, TextPiece piece);
 
 private:
+    std::array<DrawVertex, 4> CornersOnScreen(
+        const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color color) const;
+
     DrawList& _screen;
     const UiPlacement& _placement;
 };

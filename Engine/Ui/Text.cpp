@@ -66,12 +66,26 @@ const TextLayout& Text::Layout()
 void Text::Paint(Painter& painter, const Rect& rect)
 {
     LayoutIn(rect.size);
-    // Coat by coat, so that no letter's outline covers its neighbour.
-    if (_shadow != 0)
-        PaintCoat(painter, rect, {.spread = _outline, .drop = _shadow});
-    if (_outline > 0)
-        PaintCoat(painter, rect, {.spread = _outline});
-    PaintCoat(painter, rect, {.isLetters = true});
+    const float size = _layout.FontSize();
+    const Vec2 align = PointOf(_align);
+    const float top = rect.Max().y - (rect.size.y - _layout.Extent().y) * (1 - align.y);
+
+    // Capitals stand in the middle of each line's em.
+    Vec2 pen(0, top - size * (1 + _font->CapHeight()) / 2);
+    for (const TextLayout::Line& line : _layout.Lines()) {
+        pen.x = rect.position.x + (rect.size.x - line.width * size) * align.x;
+        _line.clear();
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const char32_t character = _layout.Characters()[i];
+            const Font::Glyph& glyph = _font->GlyphOf(character);
+            if (glyph.quad.size.x > 0)
+                _line.push_back(
+                    {{pen + glyph.quad.position * size, glyph.quad.size * size}, glyph.uv, CharacterColor(i)});
+            pen.x += _font->Advance(character) * size;
+        }
+        PaintLine(painter, _line);
+        pen.y -= _style.lineSpacing * size;
+    }
 }
 
 const Font& Text::UsedFont()
@@ -90,29 +104,51 @@ const TextLayout& Text::LayoutIn(Vec2 room)
     return _layout;
 }
 
-void Text::PaintCoat(Painter& painter, const Rect& rect, const Coat& coat) const
+void Text::PaintLine(Painter& painter, std::span<const PlacedGlyph> glyphs) const
 {
-    const DrawStyle style{.distanceField = &_font->Atlas(), .edge = Font::FieldValueAt(coat.spread)};
-    const float size = _layout.FontSize();
-    const Vec2 align = PointOf(_align);
-    const float top = rect.Max().y - (rect.size.y - _layout.Extent().y) * (1 - align.y);
+    const DrawStyle style{.distanceField = &_font->Atlas(), .edge = Font::FieldValueAt(0)};
+    TextPiece piece{.slope = Font::FieldSlope(),
+        .outlineEdge = Font::FieldValueAt(_outline),
+        .outlineColor = _outline > 0 ? _outlineColor : _outlineColor.WithAlpha(0),
+        .shadowAlpha = _shadow != 0 ? _outlineColor.a : 0};
+    const float drop = piece.shadowAlpha > 0 ? _shadow * _layout.FontSize() : 0;
 
-    // Capitals stand in the middle of each line's em.
-    Vec2 pen(0, top - size * ((1 + _font->CapHeight()) / 2 + coat.drop));
-    for (const TextLayout::Line& line : _layout.Lines()) {
-        pen.x = rect.position.x + (rect.size.x - line.width * size) * align.x;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            Engine::Color color = CharacterColor(i);
-            // The dark coats fade faster than the letters, which they would otherwise show through and muddy.
-            if (!coat.isLetters)
-                color = _outlineColor.WithAlpha(_outlineColor.a * color.a * color.a * painter.Alpha());
+    // A glyph's quad reaches halfway into the overlap with each neighbour's, so that the quads of a line abut. Each
+    // paints its neighbours where they reach into it, and no pixel of the line is blended twice: the letters stay over
+    // every outline, and the text fades as one piece.
+    float left = glyphs.empty() ? 0 : glyphs.front().quad.position.x;
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
+        const PlacedGlyph& own = glyphs[k];
+        const PlacedGlyph* before = k > 0 ? &glyphs[k - 1] : nullptr;
+        const PlacedGlyph* after = k + 1 < glyphs.size() ? &glyphs[k + 1] : nullptr;
+        const float right = after ? std::max(left, (own.quad.Max().x + after->quad.position.x) / 2) : own.quad.Max().x;
 
-            const char32_t character = _layout.Characters()[i];
-            const Font::Glyph& glyph = _font->GlyphOf(character);
-            painter.AddRect(style, {pen + glyph.quad.position * size, glyph.quad.size * size}, glyph.uv, color);
-            pen.x += _font->Advance(character) * size;
+        float low = own.quad.position.y, high = own.quad.Max().y;
+        for (const PlacedGlyph* neighbour : {before, after}) {
+            if (neighbour) {
+                low = std::min(low, neighbour->quad.position.y);
+                high = std::max(high, neighbour->quad.Max().y);
+            }
         }
-        pen.y -= _style.lineSpacing * size;
+        const Rect area{{left, low - std::max(drop, 0.0f)}, {right - left, high - low + std::abs(drop)}};
+
+        const Vec2 uvPerUnit = own.uv.size / own.quad.size;
+        piece.cell = own.uv;
+        piece.shadowDrop = drop * uvPerUnit.y;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const PlacedGlyph* other = side == 0 ? before : after;
+            TextPiece::Glyph& neighbour = piece.neighbours[side];
+            neighbour = {};
+            if (other) {
+                neighbour.cell = other->uv;
+                neighbour.offset =
+                    other->uv.position - own.uv.position - (other->quad.position - own.quad.position) * uvPerUnit;
+                neighbour.color = other->color;
+            }
+        }
+        const Rect uv{own.uv.position + (area.position - own.quad.position) * uvPerUnit, area.size * uvPerUnit};
+        painter.AddTextPiece(style, area, uv, own.color, piece);
+        left = right;
     }
 }
 

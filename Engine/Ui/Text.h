@@ -5,6 +5,7 @@
 #include "Engine/Ui/TextLayout.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,16 +40,16 @@ public:
     void Paint(Painter& painter, const Rect& rect) override;
 
 private:
-    /// One of the three coats of paint: shadow, outline, letters.
-    struct Coat {
-        float spread = 0; ///< In ems beyond the letter's edge.
-        float drop = 0;   ///< In ems.
-        bool isLetters = false;
+    /// A glyph where the current layout puts it.
+    struct PlacedGlyph {
+        Rect quad; ///< In the object's space.
+        Rect uv;
+        Engine::Color color;
     };
 
     const Font& UsedFont();
     const TextLayout& LayoutIn(Vec2 room);
-    void PaintCoat(Painter& painter, const Rect& rect, const Coat& coat) const;
+    void PaintLine(Painter& painter, std::span<const PlacedGlyph> glyphs) const;
 
     std::string _text;
     const Font* _font = nullptr;
@@ -60,6 +61,7 @@ private:
 
     std::vector<std::optional<Engine::Color>> _characterColors;
     TextLayout _layout;
+    std::vector<PlacedGlyph> _line; ///< The glyphs of the line being painted, kept so that painting allocates nothing.
     std::optional<Vec2> _laidOutIn; ///< Empty while the layout is stale.
 };
 

@@ -174,7 +174,18 @@ VARYING vec4 fill;
 VARYING vec2 point;
 #endif
 #if DISTANCE_FIELD
-flat VARYING float edge;
+// The glyph's own, then the one before and the one after it.
+flat VARYING vec4 cell0;
+flat VARYING vec4 cell1;
+flat VARYING vec4 cell2;
+flat VARYING vec4 letter0;
+flat VARYING vec4 letter1;
+flat VARYING vec4 letter2;
+flat VARYING vec4 neighbourOffsets;
+flat VARYING vec4 outline;
+flat VARYING vec4 coats; // The letters' edge, the outline's, the shadow's alpha and its drop.
+flat VARYING float slope;
+flat VARYING float blended;
 #endif
 
 #if VERTEX
@@ -182,6 +193,16 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 style; // The edge, 0 if additive, how far it is pulled forward, 1 if on the screen.
+#if DISTANCE_FIELD
+layout(location = 4) in vec4 ownCell;
+layout(location = 5) in vec4 cellBefore;
+layout(location = 6) in vec4 cellAfter;
+layout(location = 7) in vec4 offsets;
+layout(location = 8) in vec4 colorBefore;
+layout(location = 9) in vec4 colorAfter;
+layout(location = 10) in vec4 outlineColor;
+layout(location = 11) in vec4 textCoats; // The outline's edge, the shadow's alpha and drop, the field's slope.
+#endif
 
 void main()
 {
@@ -192,12 +213,54 @@ void main()
     point = uv;
 #endif
 #if DISTANCE_FIELD
-    edge = style.x;
+    cell0 = ownCell;
+    cell1 = cellBefore;
+    cell2 = cellAfter;
+    letter0 = color;
+    letter1 = colorBefore;
+    letter2 = colorAfter;
+    neighbourOffsets = offsets;
+    outline = outlineColor;
+    coats = vec4(style.x, textCoats.xyz);
+    slope = textCoats.w;
+    blended = style.y;
 #endif
 }
 
 #else
 uniform mediump sampler2D picture;
+
+#if DISTANCE_FIELD
+// What the glyphs cover together, each faded by its letter's alpha.
+struct Cover {
+    vec4 letters; // Their colours weighted by coverage, and the sum of those weights.
+    float lettered;
+    float outlined;
+    float shaded;
+};
+
+float FieldAt(vec2 at, vec4 cell)
+{
+    vec2 inside = step(cell.xy, at) * step(at, cell.zw);
+    return textureLod(picture, clamp(at, cell.xy, cell.zw), 0.0).r * inside.x * inside.y;
+}
+
+float Within(float field, float edge, float pixel)
+{
+    return clamp((field - edge) / pixel + 0.5, 0.0, 1.0);
+}
+
+void AddGlyph(inout Cover cover, vec2 at, vec4 cell, vec4 color, float pixel)
+{
+    float field = FieldAt(at, cell);
+    float letter = color.a * Within(field, coats.x, pixel);
+    cover.letters += vec4(color.rgb, 1.0) * letter;
+    cover.lettered = max(cover.lettered, letter);
+    cover.outlined = max(cover.outlined, color.a * Within(field, coats.y, pixel));
+    if (coats.z > 0.0)
+        cover.shaded = max(cover.shaded, color.a * Within(FieldAt(at + vec2(0.0, coats.w), cell), coats.y, pixel));
+}
+#endif
 
 void main()
 {
@@ -205,9 +268,21 @@ void main()
     const float sharpening = -0.35;
     fragment = fill * texture(picture, point, sharpening);
 #elif DISTANCE_FIELD
-    float field = texture(picture, point).r;
-    float pixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-3);
-    fragment = fill * clamp((field - edge) / pixel + 0.5, 0.0, 1.0);
+    // How far the field rises from one pixel to the next.
+    vec2 texels = vec2(textureSize(picture, 0));
+    float pixel = max(slope * length(vec2(length(dFdx(point) * texels), length(dFdy(point) * texels))) * 0.70711, 1e-3);
+    Cover cover = Cover(vec4(0.0), 0.0, 0.0, 0.0);
+    AddGlyph(cover, point, cell0, letter0, pixel);
+    AddGlyph(cover, point + neighbourOffsets.xy, cell1, letter1, pixel);
+    AddGlyph(cover, point + neighbourOffsets.zw, cell2, letter2, pixel);
+
+    // Letters over the outline over the shadow: each shows only outside what lies over it, so that a text paints each
+    // pixel once, and one that fades does so as a whole.
+    vec3 letterColor = cover.letters.rgb / max(cover.letters.a, 1e-4);
+    float ring = (cover.outlined - cover.lettered) * outline.a;
+    float shadow = max(cover.shaded - cover.outlined, 0.0) * coats.z;
+    fragment = vec4(letterColor * cover.lettered + outline.rgb * (ring + shadow),
+        (cover.lettered + ring + shadow) * blended);
 #else
     fragment = fill;
 #endif
