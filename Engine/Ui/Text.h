@@ -19,6 +19,8 @@ namespace Engine {
 ///            outline: 0.09, outlineColor: 1B1430, shadow: 0.06}
 ///
 /// `outline` (0.16 at most) and the drop of the `shadow` are shares of the size; dark text on a panel sets both to 0.
+/// The letters lie over all outlines and the outlines over all shadows; the colour's alpha and the alpha that the text
+/// inherits fade them as one.
 class Text final : public Graphic {
 public:
     void Describe(Fields& fields) override;

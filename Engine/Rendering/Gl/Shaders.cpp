@@ -174,7 +174,8 @@ VARYING vec4 fill;
 VARYING vec2 point;
 #endif
 #if DISTANCE_FIELD
-// The glyph's own, then the one before and the one after it.
+// The glyph under the quad, then its neighbours before and after it: where each lies in the field, and the colour of
+// its letter.
 flat VARYING vec4 cell0;
 flat VARYING vec4 cell1;
 flat VARYING vec4 cell2;
@@ -183,9 +184,8 @@ flat VARYING vec4 letter1;
 flat VARYING vec4 letter2;
 flat VARYING vec4 neighbourOffsets;
 flat VARYING vec4 outline;
-flat VARYING vec4 coats; // The letters' edge, the outline's, the shadow's alpha and its drop.
-flat VARYING float slope;
-flat VARYING float blended;
+flat VARYING vec4 coats;   // The letters' edge, the outline's, the shadow's alpha and its drop.
+flat VARYING vec2 reading; // The field's rise across a texel, and 0 if additive.
 #endif
 
 #if VERTEX
@@ -222,8 +222,7 @@ void main()
     neighbourOffsets = offsets;
     outline = outlineColor;
     coats = vec4(style.x, textCoats.xyz);
-    slope = textCoats.w;
-    blended = style.y;
+    reading = vec2(textCoats.w, style.y);
 #endif
 }
 
@@ -270,19 +269,20 @@ void main()
 #elif DISTANCE_FIELD
     // How far the field rises from one pixel to the next.
     vec2 texels = vec2(textureSize(picture, 0));
-    float pixel = max(slope * length(vec2(length(dFdx(point) * texels), length(dFdy(point) * texels))) * 0.70711, 1e-3);
+    float pixel = max(reading.x * length(vec2(length(dFdx(point) * texels), length(dFdy(point) * texels))) * 0.70711,
+        1e-3);
     Cover cover = Cover(vec4(0.0), 0.0, 0.0, 0.0);
     AddGlyph(cover, point, cell0, letter0, pixel);
     AddGlyph(cover, point + neighbourOffsets.xy, cell1, letter1, pixel);
     AddGlyph(cover, point + neighbourOffsets.zw, cell2, letter2, pixel);
 
-    // Letters over the outline over the shadow: each shows only outside what lies over it, so that a text paints each
-    // pixel once, and one that fades does so as a whole.
+    // Letters over outlines over shadows, each showing only outside what lies over it. All three fade together, so that
+    // a text at some alpha looks like itself at full opacity, blended at that alpha.
     vec3 letterColor = cover.letters.rgb / max(cover.letters.a, 1e-4);
     float ring = (cover.outlined - cover.lettered) * outline.a;
     float shadow = max(cover.shaded - cover.outlined, 0.0) * coats.z;
     fragment = vec4(letterColor * cover.lettered + outline.rgb * (ring + shadow),
-        (cover.lettered + ring + shadow) * blended);
+        (cover.lettered + ring + shadow) * reading.y);
 #else
     fragment = fill;
 #endif
