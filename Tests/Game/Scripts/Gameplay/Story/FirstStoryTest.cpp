@@ -380,6 +380,7 @@ TEST_F(FirstStoryTest, TheBossComesOutOnceThePlayerIsByTheCarAndTheFightStartsOu
     EXPECT_GT(Distance(Enemies()[0]->Position(), Player().Position()), 16);
     StepFor(1);
     EXPECT_EQ(FloorHints(), 0u);
+    EXPECT_EQ(Resolve<OnScreenHints>().Object().GetComponentsInChildren<UIImage>().size(), 1u) << "the boss's alone";
 }
 
 TEST_F(FirstStoryTest, TheBossEntersEvenWhenHisWayIsBlocked)
