@@ -1,3 +1,4 @@
+#include "Engine/Platform/Device.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityConfigPool.h"
 #include "Game/Scripts/Gameplay/Upgrades/Abilities/AbilityOfferCard.h"
@@ -113,6 +114,38 @@ TEST_F(AbilityOffersTest, TwoOffersOfOneFrameComeInTurnAndEachGrantsOnce)
     EXPECT_EQ(User().StacksOf(bonus), stacksBefore + 1);
     EXPECT_FALSE(Manager().OfferIsDisplayed());
     EXPECT_FALSE(Resolve<FullscreenInteraction>().IsInteracting());
+}
+
+// The thumb that was steering when the window opened rests in the lower 40% of a phone's screen.
+TEST_F(AbilityOffersTest, OnAPhoneEveryButtonLiesAboveTheSteeringThumb)
+{
+    options.mobile = true;
+    options.screenSize = {540, 960};
+    Relaunch();
+    Begin();
+    SkipPreset();
+    // A bonus offer, which can be rejected after a while, and then two to choose from.
+    for (const auto& [count, isAd] : {std::pair(1, true), std::pair(2, false)}) {
+        Offer(count, isAd);
+        StepFor(1.4f);
+        for (const Vec2i& size : {Vec2i(540, 960), Vec2i(720, 1440), Vec2i(1080, 2340)}) {
+            Service<Device>().SetScreenSize(size);
+            Step();
+            std::vector<const UIButton*> buttons;
+            for (const Ref<AbilityOfferCard>& card : Window().Cards()) {
+                if (card->Object().IsActive())
+                    buttons.push_back(&card->BaseButton());
+            }
+            if (Window().RejectButton().Object().IsActive())
+                buttons.push_back(&Window().RejectButton());
+            EXPECT_EQ(buttons.size(), 2u) << "a card and \"Reject\", or two cards";
+            for (const UIButton* button : buttons)
+                EXPECT_GT(button->Transform().ScreenRect().position.y, 0.4f * size.y)
+                    << button->Object().Name() << " on " << size.x << "x" << size.y;
+        }
+        Window().Close().Detach();
+        ASSERT_TRUE(AwaitClosed());
+    }
 }
 
 TEST_F(AbilityOffersTest, AdOfferCanBeRejectedAfterAWhileAndALateRewardThenGrantsNothing)
