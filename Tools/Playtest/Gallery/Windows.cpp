@@ -178,7 +178,9 @@ std::vector<WindowRecipe> WindowRecipes()
         {"level-up", Sandbox, ShowLevelUp},
         {"ability-offer", Sandbox,
             [](Container& s) { s.Resolve<AbilityManager>().ShowOfferWindow(2, false).Detach(); }},
-        {"ad-offer", Sandbox, [](Container& s) { s.Resolve<AbilityManager>().ShowOfferWindow(1, true).Detach(); }},
+        // Late enough for its "Reject" to show.
+        {"ad-offer", Sandbox, [](Container& s) { s.Resolve<AbilityManager>().ShowOfferWindow(1, true).Detach(); },
+            2.2f},
         {"weapon-unlock", Sandbox, ShowWeaponUnlock},
         {"settings", Sandbox, [](Container& s) { s.Resolve<GameSettings>().Show(); }},
         {"lose", Sandbox, [](Container& s) { ShowDefeat(s, true); }},
