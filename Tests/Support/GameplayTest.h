@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Engine/Platform/Device.h"
+#include "Game/Scripts/Utils/UserInterface/UIButton.h"
 #include "Tests/Support/GameTest.h"
+
+#include <array>
 
 namespace Tests {
 
@@ -19,6 +23,20 @@ protected:
         const std::string name = Service<Scene>().Name();
         Relaunch();
         LaunchScene(name);
+    }
+
+    /// Phone screens, from the common shape to the tallest.
+    static constexpr std::array<Vec2i, 3> PhoneScreens{{{540, 960}, {720, 1440}, {1080, 2340}}};
+
+    /// The thumb that was steering when a window opened rests in the lower 40% of a phone's screen.
+    static testing::AssertionResult IsAboveTheSteeringThumb(const UIButton& button)
+    {
+        const Vec2i screen = Service<Device>().ScreenSize();
+        const float bottom = button.Transform().ScreenRect().position.y;
+        if (bottom > 0.4f * screen.y)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+            << button.Object().Name() << " reaches down to " << bottom << " on " << screen.x << "x" << screen.y;
     }
 
 private:

@@ -116,21 +116,19 @@ TEST_F(UpgradeManagerTest, TheCardsStayOnTheScreenWhateverItsShapeBecomes)
     }
 }
 
-// The thumb that was steering when the window opened rests in the lower 40% of a phone's screen.
 TEST_F(UpgradeManagerTest, OnAPhoneEveryButtonLiesAboveTheSteeringThumb)
 {
     options.mobile = true;
-    options.screenSize = {540, 960};
+    options.screenSize = PhoneScreens.front();
     Relaunch();
     LaunchWithoutStory();
     EarnLevel();
-    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(720, 1440), Vec2i(1080, 2340)}) {
+    for (const Vec2i& size : PhoneScreens) {
         Service<Device>().SetScreenSize(size);
         Step();
         for (const UIButton* button :
             {&Card(0), &Card(1), &Card(2), &Window().RerollButton(), &Window().TakeAllButton()})
-            EXPECT_GT(button->Transform().ScreenRect().position.y, 0.4f * size.y)
-                << button->Object().Name() << " on " << size.x << "x" << size.y;
+            EXPECT_TRUE(IsAboveTheSteeringThumb(*button));
     }
 }
 

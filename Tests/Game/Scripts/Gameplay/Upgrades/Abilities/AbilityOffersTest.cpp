@@ -116,11 +116,10 @@ TEST_F(AbilityOffersTest, TwoOffersOfOneFrameComeInTurnAndEachGrantsOnce)
     EXPECT_FALSE(Resolve<FullscreenInteraction>().IsInteracting());
 }
 
-// The thumb that was steering when the window opened rests in the lower 40% of a phone's screen.
 TEST_F(AbilityOffersTest, OnAPhoneEveryButtonLiesAboveTheSteeringThumb)
 {
     options.mobile = true;
-    options.screenSize = {540, 960};
+    options.screenSize = PhoneScreens.front();
     Relaunch();
     Begin();
     SkipPreset();
@@ -128,7 +127,7 @@ TEST_F(AbilityOffersTest, OnAPhoneEveryButtonLiesAboveTheSteeringThumb)
     for (const auto& [count, isAd] : {std::pair(1, true), std::pair(2, false)}) {
         Offer(count, isAd);
         StepFor(1.4f);
-        for (const Vec2i& size : {Vec2i(540, 960), Vec2i(720, 1440), Vec2i(1080, 2340)}) {
+        for (const Vec2i& size : PhoneScreens) {
             Service<Device>().SetScreenSize(size);
             Step();
             std::vector<const UIButton*> buttons;
@@ -140,8 +139,7 @@ TEST_F(AbilityOffersTest, OnAPhoneEveryButtonLiesAboveTheSteeringThumb)
                 buttons.push_back(&Window().RejectButton());
             EXPECT_EQ(buttons.size(), 2u) << "a card and \"Reject\", or two cards";
             for (const UIButton* button : buttons)
-                EXPECT_GT(button->Transform().ScreenRect().position.y, 0.4f * size.y)
-                    << button->Object().Name() << " on " << size.x << "x" << size.y;
+                EXPECT_TRUE(IsAboveTheSteeringThumb(*button));
         }
         Window().Close().Detach();
         ASSERT_TRUE(AwaitClosed());
